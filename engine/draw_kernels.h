@@ -1,0 +1,97 @@
+#pragma once
+// The pixel loops of the screen's rasteriser: blending rows into the frame, multiplying by vertex
+// colours and bilinear sampling. Each exists for plain C++, SSE2 and AVX2; the best one the
+// processor has is used, and every level gives exactly the same pixels.
+#include <array>
+#include <cstdint>
+
+namespace draw_kernels {
+
+enum class SimdLevel { Scalar, Sse2, Avx2 };
+
+// The best level this processor runs.
+SimdLevel BestSimdLevel();
+// The level in use; tests switch it to compare the levels with each other. Levels the
+// processor lacks fall back to the best one it has.
+void SetSimdLevel(SimdLevel level);
+SimdLevel CurrentSimdLevel();
+
+constexpr std::uint32_t kAlphaMask = 0xFF000000u;
+
+// Round(x / 255) for 0 <= x <= 65535, without a division.
+inline std::uint32_t Div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+inline std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) { return Div255(a * b); }
+
+inline std::uint32_t Pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// A texel times a vertex colour, channel by channel (alpha included).
+inline std::uint32_t Modulate(std::uint32_t texel, std::uint32_t color) {
+    return Pack(Mul255(texel >> 24, color >> 24), Mul255((texel >> 16) & 0xFF, (color >> 16) & 0xFF),
+                Mul255((texel >> 8) & 0xFF, (color >> 8) & 0xFF), Mul255(texel & 0xFF, color & 0xFF));
+}
+
+// Linear blend of two pixels, weight f of b in 0..256.
+inline std::uint32_t Lerp2(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    const std::uint32_t g = 256 - f;
+    const std::uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f + 0x00800080u) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ag =
+        (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f + 0x00800080u) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+struct Texture {
+    const std::uint32_t* px;
+    int w, h;
+};
+
+inline int ClampInt(std::int64_t v, int hi) { return static_cast<int>(v < 0 ? 0 : (v > hi ? hi : v)); }
+
+// Texel coordinates in 16.16 fixed point, in texels (nearest: floor, clamped to the edge).
+inline std::uint32_t SampleNearest(const Texture& t, std::int64_t X, std::int64_t Y) {
+    const int x = ClampInt(X >> 16, t.w - 1);
+    const int y = ClampInt(Y >> 16, t.h - 1);
+    return t.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(t.w) + static_cast<std::size_t>(x)];
+}
+
+// Coordinates already shifted by half a texel, so that texel centres sit on whole numbers;
+// neighbours beyond the edge are clamped.
+inline std::uint32_t SampleBilinear(const Texture& t, std::int64_t X, std::int64_t Y) {
+    const std::int64_t xi = X >> 16;
+    const std::int64_t yi = Y >> 16;
+    const auto fx = static_cast<std::uint32_t>((X >> 8) & 0xFF);
+    const auto fy = static_cast<std::uint32_t>((Y >> 8) & 0xFF);
+    const int x0 = ClampInt(xi, t.w - 1), x1 = ClampInt(xi + 1, t.w - 1);
+    const int y0 = ClampInt(yi, t.h - 1), y1 = ClampInt(yi + 1, t.h - 1);
+    const std::uint32_t* r0 = t.px + static_cast<std::size_t>(y0) * static_cast<std::size_t>(t.w);
+    const std::uint32_t* r1 = t.px + static_cast<std::size_t>(y1) * static_cast<std::size_t>(t.w);
+    return Lerp2(Lerp2(r0[x0], r0[x1], fx), Lerp2(r1[x0], r1[x1], fx), fy);
+}
+
+// Blends n source pixels into the frame row in one of the game's blend modes (0, 1, 2, 4, 7, 11;
+// the caller has mapped every other number to 0). The frame stays opaque.
+void BlendRow(int mode, std::uint32_t* dst, const std::uint32_t* src, int n);
+// The same, each source pixel first multiplied by the colour.
+void BlendRowTinted(int mode, std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t color);
+
+// Multiplies n pixels by colours that run linearly along the row: channel values in 16.16 fixed
+// point, lanes in pixel byte order (blue, green, red, alpha), starting at `acc` and growing by
+// `step` per pixel.
+void ModulateRamp(std::uint32_t* px, int n, std::array<std::int32_t, 4> acc, std::array<std::int32_t, 4> step);
+
+// out[i] = the bilinear blend of r0[i], r0[i + 1], r1[i], r1[i + 1] with the same weights for
+// every pixel (fx across, fy down, 0..255 of 256).
+void BilinearRun(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_t* r1, int n, std::uint32_t fx,
+                 std::uint32_t fy);
+
+// Bilinear samples along a row: texel coordinates (16.16, shifted by half a texel) start at X, Y
+// and step by dX, dY. clearIsNothing: the blend mode weighs colours by their alpha, so a fully
+// transparent sample may be given as 0 whatever its colour.
+void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y, std::int64_t dX,
+                  std::int64_t dY, bool clearIsNothing);
+
+}  // namespace draw_kernels

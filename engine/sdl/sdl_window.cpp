@@ -1,0 +1,212 @@
+#include "engine/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/messages.h"
+#include "engine/viewport.h"
+
+struct SdlGameWindow::Impl {
+    bool videoReady = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    bool keepAspect = true;
+    bool open = false;
+
+    PicturePoint toPicture(int x, int y) const {
+        int ww = 0, wh = 0, dw = 0, dh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &dw, &dh);
+        return WindowToPicture(x, y, ww, wh, dw, dh, keepAspect);
+    }
+};
+
+SdlGameWindow::SdlGameWindow() : impl_(std::make_unique<Impl>()) {
+    impl_->videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!impl_->videoReady) std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+    SetMessageBoxHandler([this](const std::string& text, const std::string& caption) {
+        if (impl_->videoReady)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), impl_->window);
+    });
+}
+
+SdlGameWindow::~SdlGameWindow() {
+    SetMessageBoxHandler({});
+    Close();
+    if (impl_->videoReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+DesktopSize SdlGameWindow::Desktop() const {
+    SDL_DisplayMode mode{};
+    if (impl_->videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0) return {mode.w, mode.h};
+    return {TOmegaScreen::kWidth, TOmegaScreen::kHeight};
+}
+
+bool SdlGameWindow::Open(const std::string& caption, const WindowGeometry& g, bool vsync, bool smoothing) {
+    if (!impl_->videoReady) return false;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!g.border) flags |= SDL_WINDOW_BORDERLESS;
+    if (g.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const int x = g.border ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : g.x;
+    const int y = g.border ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : g.y;
+    impl_->window = SDL_CreateWindow(caption.c_str(), x, y, g.width, g.height, flags);
+    if (impl_->window == nullptr) {
+        ShowKitMessage(std::string("Cannot create the window: ") + SDL_GetError(), "Error");
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, smoothing ? "linear" : "nearest");
+    const Uint32 rflags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, rflags | SDL_RENDERER_ACCELERATED);
+    if (impl_->renderer == nullptr) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    if (impl_->renderer == nullptr) {
+        ShowKitMessage(std::string("Cannot initialise the screen: ") + SDL_GetError(), "Error");
+        return false;
+    }
+    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       TOmegaScreen::kWidth, TOmegaScreen::kHeight);
+    if (impl_->texture == nullptr) {
+        ShowKitMessage(std::string("Cannot create the screen texture: ") + SDL_GetError(), "Error");
+        return false;
+    }
+    impl_->keepAspect = g.keepAspect;
+    SDL_ShowCursor(SDL_DISABLE);  // the game draws its own cursor
+    SDL_StopTextInput();
+    impl_->open = true;
+    return true;
+}
+
+void SdlGameWindow::SetCaption(const std::string& caption) {
+    if (impl_->window != nullptr) SDL_SetWindowTitle(impl_->window, caption.c_str());
+}
+
+bool SdlGameWindow::CanDraw() const {
+    if (impl_->window == nullptr) return false;
+    const Uint32 f = SDL_GetWindowFlags(impl_->window);
+    return (f & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void SdlGameWindow::Present(const Image& frame) {
+    if (impl_->renderer == nullptr || frame.width != TOmegaScreen::kWidth || frame.height != TOmegaScreen::kHeight)
+        return;
+    SDL_UpdateTexture(impl_->texture, nullptr, frame.pixels.data(), frame.width * 4);
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &dw, &dh);
+    const ViewRect r = PresentRect(dw, dh, impl_->keepAspect);
+    const SDL_Rect dst{r.x, r.y, r.width, r.height};
+    SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, &dst);
+    SDL_RenderPresent(impl_->renderer);
+}
+
+namespace {
+bool modifiers(InputEvent& e, Uint16 mod) {
+    e.shift = (mod & KMOD_SHIFT) != 0;
+    e.ctrl = (mod & KMOD_CTRL) != 0;
+    e.alt = (mod & (KMOD_ALT | KMOD_MODE)) != 0;  // AltGr counts as Alt
+    return true;
+}
+}  // namespace
+
+bool SdlGameWindow::PollEvent(InputEvent& e) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev) != 0) {
+        e = InputEvent{};
+        switch (ev.type) {
+        case SDL_QUIT:
+            e.kind = InputKind::Quit;
+            return true;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+                e.kind = InputKind::Quit;
+                return true;
+            }
+            break;
+        case SDL_MOUSEMOTION: {
+            const auto p = impl_->toPicture(ev.motion.x, ev.motion.y);
+            e.kind = InputKind::MouseMove;
+            e.x = p.x;
+            e.y = p.y;
+            return modifiers(e, static_cast<Uint16>(SDL_GetModState()));
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const auto p = impl_->toPicture(ev.button.x, ev.button.y);
+            e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? InputKind::MouseDown : InputKind::MouseUp;
+            e.x = p.x;
+            e.y = p.y;
+            e.button = ev.button.button == SDL_BUTTON_LEFT    ? MouseButton::Left
+                       : ev.button.button == SDL_BUTTON_RIGHT ? MouseButton::Right
+                                                              : MouseButton::Middle;
+            return modifiers(e, static_cast<Uint16>(SDL_GetModState()));
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            e.kind = ev.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp;
+            e.key = VirtualKeyFromSdl(ev.key.keysym.sym);
+            return modifiers(e, ev.key.keysym.mod);
+        case SDL_TEXTINPUT:
+            e.kind = InputKind::Text;
+            e.text = ev.text.text;
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void SdlGameWindow::SetTextInput(bool on) {
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void SdlGameWindow::Close() {
+    if (impl_->texture != nullptr) SDL_DestroyTexture(impl_->texture);
+    if (impl_->renderer != nullptr) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
+    impl_->texture = nullptr;
+    impl_->renderer = nullptr;
+    impl_->window = nullptr;
+    impl_->open = false;
+}
+
+bool SdlGameWindow::IsOpen() const { return impl_->open; }
+
+int VirtualKeyFromSdl(int k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + (k - SDLK_KP_1);
+    switch (k) {
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_SPACE: return 32;
+    case SDLK_DELETE: return 46;
+    case SDLK_KP_0: return 96;
+    case SDLK_KP_MULTIPLY: return 106;
+    case SDLK_KP_PLUS: return 107;
+    case SDLK_KP_MINUS: return 109;
+    case SDLK_KP_PERIOD: return 110;
+    case SDLK_KP_DIVIDE: return 111;
+    case SDLK_SEMICOLON: return 186;
+    case SDLK_EQUALS: return 187;
+    case SDLK_COMMA: return 188;
+    case SDLK_MINUS: return 189;
+    case SDLK_PERIOD: return 190;
+    case SDLK_SLASH: return 191;
+    case SDLK_BACKQUOTE: return 192;
+    case SDLK_LEFTBRACKET: return 219;
+    case SDLK_BACKSLASH: return 220;
+    case SDLK_RIGHTBRACKET: return 221;
+    case SDLK_QUOTE: return 222;
+    default: return 0;
+    }
+}

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds and runs every test headless: the normal build, then the sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+for preset in dev asan; do
+    echo "=== $preset: build"
+    MORVANE_WERROR=ON scripts/build.sh "$preset"
+    echo "=== $preset: tests"
+    ctest --preset "$preset" -j "$(nproc)"
+done

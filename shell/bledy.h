@@ -1,0 +1,22 @@
+#pragma once
+// Start-up errors: a code that a loader sets, and the line that Error.log gets for it.
+#include <cstdint>
+#include <string>
+
+enum : std::uint8_t {
+    kBladPakietu1 = 3,
+    kBladPakietu2 = 4,
+    kBladSystemOil = 5,
+    kBladMapaOil = 6,
+    kBladQuestNames = 7,
+    kBladWersjiPakietu1 = 8,
+    kBladWersjiPakietu2 = 9,
+};
+
+// The Error.log line (UTF-8) of an error code; the pack numbers and the world file's version
+// byte complete the texts that name them.
+std::string TekstBledu(std::uint8_t kod, int pakietP1, int pakietP2, std::uint8_t wersjaMapy);
+
+// Replaces Error.log in the folder with the text (no line end) and repeats it on standard error.
+// A log that cannot be written is skipped.
+void ZapiszBlad(const std::string& folder, const std::string& tekst);

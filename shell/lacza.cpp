@@ -1,0 +1,35 @@
+#include "shell/lacza.h"
+
+#include "characters/postac.h"
+#include "net/pakiet.h"
+#include "persistence/zapis.h"
+#include "shell/okno_gry.h"
+#include "shell/stan_gry.h"
+#include "towns/zadanie.h"
+#include "world/mapa.h"
+#include "world/populacja.h"
+#include "world/sciezka.h"
+
+void PodlaczLacza() {
+    TLaczaPostaci& p = StanPostaci.Lacza;
+    p.Przeciwnik = [] { return StanGry.Przeciwnik; };
+    p.NumerPrzygody = [] { return static_cast<int>(NumerPrzygody); };
+    p.Kraina = [] { return static_cast<int>(Kraina); };
+    p.WyczyscSciezke = [] { Sciezka.Reset(); };
+    p.WyslijStanBohatera = [] { WyslijPakiet(7, kRodzajStanBohatera, Ustawienia.TrybSieci); };
+
+    TLaczaZapisu& z = StanZapisu.Lacza;
+    z.ZapiszZadania = [](TRekordZapisu& rekord) {
+        for (int q = 0; q <= 255; ++q) {
+            rekord.UstawAktywnosc(q, Zadania[q].Aktywnosc);
+            for (int g = 1; g <= 4; ++g) rekord.UstawZCelI(g, q, Zadania[q].ZCelI[g]);
+        }
+    };
+    z.WczytajZadania = [](const TRekordZapisu& rekord) {
+        for (int q = 1; q <= 255; ++q) {
+            Zadania[q].Aktywnosc = rekord.Aktywnosc(q);
+            for (int g = 1; g <= 4; ++g) Zadania[q].ZCelI[g] = rekord.ZCelI(g, q);
+        }
+    };
+    z.ResetSwiata = [] { ResetSwiata(); };
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The game window: the kit's components, the settings read at creation, and the events the
+// platform drives — creation, one frame, input between frames, destruction.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "engine/audio.h"
+#include "engine/bitmap_font.h"
+#include "engine/fader.h"
+#include "engine/frame_timer.h"
+#include "engine/image_list.h"
+#include "engine/primitives.h"
+#include "engine/screen.h"
+#include "engine/window.h"
+#include "persistence/ustawienia.h"
+#include "shell/muzyka.h"
+
+// What the window knows for the whole run.
+struct TStanOkna {
+    bool WOknie = false;           // the picture is shown in a window (display mode not 0)
+    bool PierwszaKlatka = true;    // the one-time loading has not run yet
+    bool WlasnaKlawiatura = true;  // the game translates key codes itself (else OSKEYBOARD)
+    std::string Folder;            // the game folder with a trailing "/"
+    TUstawienia Ustawienia = TUstawienia::Domyslne(TUstawienia::Program::Gra);
+    bool Zamknij = false;  // the window closes after this frame
+
+    void reset() { *this = TStanOkna{}; }
+};
+extern TStanOkna StanOkna;
+
+inline bool& WOknie = StanOkna.WOknie;
+inline bool& PierwszaKlatka = StanOkna.PierwszaKlatka;
+inline bool& WlasnaKlawiatura = StanOkna.WlasnaKlawiatura;
+inline std::string& Folder = StanOkna.Folder;
+inline TUstawienia& Ustawienia = StanOkna.Ustawienia;
+
+// The command-line word that switches to the system's keyboard translation, in any letter case,
+// and only as the first argument.
+bool CzyKlawiaturaSystemowa(const std::string& pierwszyArgument);
+
+// Fades of the frame loop.
+inline constexpr float kSzybkoscZanikania = 7.0f;
+
+class TOknoGry {
+public:
+    // The audio backend may be null (no sound at all). The built-in pictures (font sheets, wait
+    // picture, brightness overlay) come as the bytes of an image-list stream.
+    TOknoGry(GameWindow& okno, AudioBackend* audio, std::span<const std::uint8_t> wbudowaneObrazy);
+
+    TOmegaScreen OmegaEkran;
+    TOmegaTimer OmegaCzas;
+    TOmegaBitmapFont OmegaText;
+    TOmegaImageList OmegaInitGrafa, OmegaSysGrafa, OmegaMapGrafa, OmegaP1Grafa, OmegaP2Grafa;
+    TOmegaMusic OmegaMuza;
+    TOmegaSound3D OmegaDzwiek;
+    TOmegaFader Fader;
+    TOmegaPrimitives OmegaFigury;
+    StanAudio Audio;
+
+    // Reads the settings, opens the window in the chosen mode and sets up the screen and the
+    // frame timer. False when the window cannot be opened (the platform has said why).
+    bool FormCreate(const std::string& folder);
+    // One frame of the game (shell/klatka.cpp).
+    void OmegaCzasTimer();
+    // Input between frames.
+    void OnInput(const InputEvent& event);
+    // Releases the textures; the hero's save joins it with the save slots.
+    void FormDestroy();
+
+    // The one-time start-up loading of the first frame (shell/zasoby.cpp).
+    void WczytajZasoby();
+    // Character packs: 0 none, 1 the first (PakietP1), 2 the second (PakietP2), 3 both.
+    void WczytajPakiety(int rodzaj);
+
+    // The game's text operation, the sound player and the song choice.
+    void Print(int x, int y, std::string_view tekst);
+    void GrajDzwiek(int n);
+    void WybierzMuzyke(int zadanie);
+    // A fade from a colour to the picture, unless one runs.
+    void Zanikaj(int r, int g, int b);
+
+    GameWindow& Okno() { return okno_; }
+
+private:
+    GameWindow& okno_;
+    std::span<const std::uint8_t> wbudowaneObrazy_;
+    void rysujZaslony();
+    void rysujJasnosc();
+    void przejscia();
+};

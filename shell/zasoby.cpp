@@ -1,0 +1,111 @@
+// The one-time loading of the first frame, and the character packs that fights and the start of
+// play load again.
+#include <charconv>
+
+#include "engine/file_io.h"
+#include "shell/bledy.h"
+#include "shell/liczby.h"
+#include "shell/okno_gry.h"
+#include "shell/stan_gry.h"
+#include "world/swiat.h"
+
+namespace {
+
+constexpr int kZaczekajX = 153;
+constexpr int kZaczekajY = 215;
+
+// A pack is the class's when the first picture's name begins with the class number in three
+// digits.
+bool PakietKlasy(const TImageListCollection& lista, int klasa) {
+    if (lista.Count() == 0 || lista.GetItem(0).Name.size() < 3) return false;
+    const std::string& nazwa = lista.GetItem(0).Name;
+    int numer = -1;
+    const auto [koniec, blad] = std::from_chars(nazwa.data(), nazwa.data() + 3, numer);
+    return blad == std::errc{} && koniec == nazwa.data() + 3 && numer == klasa;
+}
+
+}  // namespace
+
+void TOknoGry::WczytajPakiety(int rodzaj) {
+    struct Pakiet {
+        TOmegaImageList& lista;
+        int klasa;
+        std::uint8_t brakPliku, zlaWersja;
+    };
+    const Pakiet pakiety[2] = {{OmegaP1Grafa, PakietP1, kBladPakietu1, kBladWersjiPakietu1},
+                               {OmegaP2Grafa, PakietP2, kBladPakietu2, kBladWersjiPakietu2}};
+    for (int i = 0; i < 2; ++i) {
+        if ((rodzaj & (1 << i)) == 0) continue;
+        const Pakiet& p = pakiety[i];
+        const std::string plik = Folder + "Gfx/P" + TrzyCyfry(p.klasa) + ".oil";
+        if (!FileExists(plik)) {
+            KodBledu = p.brakPliku;
+            continue;
+        }
+        p.lista.LoadFromFile(plik);
+        p.lista.Init(&OmegaEkran, Folder);
+        if (!PakietKlasy(p.lista, p.klasa)) KodBledu = p.zlaWersja;
+    }
+}
+
+void TOknoGry::WczytajZasoby() {
+    if (!PierwszaKlatka) return;
+
+    // 1. The built-in pictures: the font sheets, the wait picture and the brightness overlay.
+    OmegaInitGrafa.LoadFromMemory(std::vector<std::uint8_t>(wbudowaneObrazy_.begin(), wbudowaneObrazy_.end()));
+    OmegaInitGrafa.Init(&OmegaEkran, Folder);
+    OmegaEkran.ReInit();
+
+    // 2. A black frame, then one with the wait picture that stays while the rest loads.
+    for (int klatka = 0; klatka < 2; ++klatka) {
+        OmegaEkran.BeginRender();
+        OmegaEkran.ClearScreen(0, 0, 0, 255);
+        if (klatka == 1 && OmegaInitGrafa.Count() > 2) OmegaInitGrafa.GetItem(2).Draw(kZaczekajX, kZaczekajY, -1, 0);
+        rysujJasnosc();
+        OmegaEkran.EndRender();
+    }
+
+    // 3. The packs of classes 1 and 2.
+    PakietP1 = 1;
+    PakietP2 = 2;
+    WczytajPakiety(3);
+
+    // 4. The system and map pictures, then the font.
+    if (FileExists(Folder + "Gfx/System.oil"))
+        OmegaSysGrafa.LoadFromFile(Folder + "Gfx/System.oil");
+    else
+        KodBledu = kBladSystemOil;
+    if (FileExists(Folder + "Gfx/Mapa.oil"))
+        OmegaMapGrafa.LoadFromFile(Folder + "Gfx/Mapa.oil");
+    else
+        KodBledu = kBladMapaOil;
+    OmegaSysGrafa.Init(&OmegaEkran, Folder);
+    OmegaMapGrafa.Init(&OmegaEkran, Folder);
+    OmegaText.Init();
+
+    // 5.–7. Sounds and songs, only those whose volume is not 0.
+    ZaladujDzwiekiIMuzyke(Folder, Ustawienia.GlosnoscDzwiekow, Ustawienia.GlosnoscMuzyki, OmegaDzwiek, OmegaMuza,
+                          Audio);
+
+    // 8. The world.
+    if (const std::uint8_t kod = WczytajSwiat(Folder, Ustawienia.TrybSieci); kod != 0) KodBledu = kod;
+
+    // 9. The main menu.
+    Bohater = 0;
+    Gracz2 = 1;
+    Przeciwnik = -1;
+    Ekran = kEkranMenu;
+    Tryb = kTrybBrak;
+    StanGry.MenuStan = 0;
+    Przejscie = 0;
+    StanGry.WpisImienia = false;
+    StanGry.OdswiezSwiat = false;
+    StanGry.WalkaZBossem = false;
+    StanGry.PrzeciwnikSpecjalny = false;
+    WybierzMuzyke(kMuzykaMenu);
+
+    // 10. The menu appears out of black.
+    Zanikaj(0, 0, 0);
+
+    PierwszaKlatka = false;
+}

@@ -1,0 +1,122 @@
+#include "net/pakiet.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "characters/postac.h"
+#include "shell/losowanie.h"
+#include "shell/stan_gry.h"
+
+namespace {
+
+constexpr int kHost = 0, kKlient = 1, kOffline = 2;
+
+class WyslijPakietTest : public testing::Test {
+protected:
+    void SetUp() override {
+        StanPakietow.reset();
+        StanPostaci.reset();
+        StanLosow.reset();
+        StanGry.reset();
+        RandSeed(7);
+        StanPakietow.Dostarcz = [this](const TPakietSieci& p) { wyslane.push_back(p); };
+    }
+    std::vector<TPakietSieci> wyslane;
+};
+
+TEST_F(WyslijPakietTest, RenewalRefillsTheTableAndRevivesInEveryMode) {
+    for (int tryb : {kHost, kOffline}) {
+        SCOPED_TRACE(tryb);
+        wyslane.clear();
+        OdrodzenieSygnal = false;
+        const auto przed = TablicaLosow;
+        WyslijPakiet(7, kRodzajOdnowienie, tryb);
+        EXPECT_NE(TablicaLosow, przed);
+        EXPECT_TRUE(OdrodzenieSygnal);
+        if (tryb == kOffline) {
+            EXPECT_TRUE(wyslane.empty());
+            continue;
+        }
+        ASSERT_EQ(wyslane.size(), 4u);
+        const std::uint8_t typy[] = {8, 9, 10, 16};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(wyslane[i].Typ(), typy[i]);
+            EXPECT_TRUE(std::equal(wyslane[i].Bajty.begin() + 1, wyslane[i].Bajty.end(),
+                                   TablicaLosow.begin() + static_cast<std::ptrdiff_t>(60 * i)));
+        }
+    }
+    EXPECT_EQ(StanPakietow.WyslaneBajty, 4 * 61);  // offline counts nothing
+}
+
+TEST_F(WyslijPakietTest, FightFlagsAndTheAggressorPause) {
+    const struct {
+        int tryb;
+        std::int32_t stop;
+    } cases[] = {{kHost, 300}, {kKlient, 330}, {kOffline, 330}};
+    for (const auto& c : cases) {
+        StanPakietow.Wychodzacy.UstawLiczbe(5, 40);
+        WyslijPakiet(7, kRodzajWalkaStart, c.tryb);
+        EXPECT_TRUE(Postacie[kBohater].WWalce);
+        EXPECT_TRUE(Postacie[40].WWalce);
+        WyslijPakiet(7, kRodzajWalkaKoniec, c.tryb);
+        EXPECT_FALSE(Postacie[kBohater].WWalce);
+        EXPECT_FALSE(Postacie[40].WWalce);
+        EXPECT_EQ(Postacie[40].AgresorStop, c.stop);
+    }
+}
+
+TEST_F(WyslijPakietTest, AnOpponentIndexOutOfRangeChangesOnlyTheHero) {
+    StanPakietow.Wychodzacy.UstawLiczbe(5, 5000);
+    WyslijPakiet(7, kRodzajWalkaStart, kHost);
+    EXPECT_TRUE(Postacie[kBohater].WWalce);
+    ASSERT_EQ(wyslane.size(), 1u);
+}
+
+TEST_F(WyslijPakietTest, NextAdventureSendsTheTableAndStartsIt) {
+    int started = 0;
+    StanPakietow.NowaPrzygoda = [&] { ++started; };
+    WypelnijTabliceLosow();
+    WyslijPakiet(7, kRodzajNowaPrzygoda, kKlient);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(TablicaLosowNastepna, TablicaLosow);
+    ASSERT_EQ(wyslane.size(), 4u);
+    EXPECT_EQ(wyslane[0].Typ(), 17);
+    EXPECT_EQ(wyslane[3].Typ(), 20);
+}
+
+TEST_F(WyslijPakietTest, ClientReadyIsDroppedOnceTheGameBegan) {
+    GraRozpoczeta = true;
+    WyslijPakiet(12, 0, kKlient);
+    EXPECT_TRUE(wyslane.empty());
+    GraRozpoczeta = false;
+    WyslijPakiet(12, 0, kKlient);
+    EXPECT_EQ(wyslane.size(), 1u);
+}
+
+TEST_F(WyslijPakietTest, HeroBlockAndQuestRecords) {
+    TPostac& h = Postacie[kBohater];
+    h.Imie = "ZBYSZKO";
+    h.Poziom = 12;
+    h.Zdrowie = 87;
+    h.Bron = 250;
+    h.Przedmioty[9] = 19;
+    h.Czary[0] = 3;
+    StanPakietow.ZadaniaDoWyslania[4][0] = 17;
+    WyslijPakiet(6, 0, kHost);
+    WyslijPakiet(4, 0, kHost);
+    ASSERT_EQ(wyslane.size(), 2u);
+    const auto& b = wyslane[0].Bajty;
+    EXPECT_EQ(b[0], 6);
+    EXPECT_EQ(b[1], 7);
+    EXPECT_EQ(std::string(b.begin() + 2, b.begin() + 9), "ZBYSZKO");
+    EXPECT_EQ(b[17], 12);
+    EXPECT_EQ(b[19], 87);
+    EXPECT_EQ(b[26], static_cast<std::uint8_t>(250 + WiedzaKlasy(Postacie[kGracz2].Klasa)));
+    EXPECT_EQ(b[40], 19);
+    EXPECT_EQ(b[41], 3);
+    EXPECT_EQ(wyslane[1].Bajty[49], 17);
+    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[4][0], 0);  // the queue is emptied by sending it
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The first frame on a game folder: what it loads, and what Error.log says when something is
+// missing or wrong.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/file_io.h"
+#include "engine/oil_stream.h"
+#include "shell/stan_gry.h"
+#include "support/scenariusz.h"
+#include "world/klasa.h"
+#include "world/mapa.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GameFolder {
+public:
+    GameFolder() {
+        std::string templ = (fs::temp_directory_path() / "mv-folder-XXXXXX").string();
+        root_ = ::mkdtemp(templ.data());
+        fs::create_directories(root_ / "Gfx");
+        static TMapa mapa;  // large: keep it off the stack
+        world_ = WorldMapBajty(mapa, TKlasy{});
+        write("World.map", world_);
+        writeList("Gfx/System.oil", "SYSTEM");
+        writeList("Gfx/Mapa.oil", "MAPA");
+        writeList("Gfx/P001.oil", "001 RYCERZ");
+        writeList("Gfx/P002.oil", "002 LOWCA");
+    }
+    ~GameFolder() { fs::remove_all(root_); }
+
+    std::string path() const { return root_.string() + "/"; }
+    void write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        ASSERT_TRUE(WriteFileAtomically((root_ / name).string(), bytes));
+    }
+    void writeList(const std::string& name, const std::string& firstItem) const {
+        OilItem item;
+        item.name = firstItem;
+        item.picture = Image(4, 4, 0xFF336699);
+        write(name, WriteOil({item}));
+    }
+    void remove(const std::string& name) const { fs::remove(root_ / name); }
+    std::vector<std::uint8_t> world() const { return world_; }
+    std::string errorLog() const {
+        const auto bytes = ReadFileBytes((root_ / "Error.log").string());
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
+    }
+
+private:
+    fs::path root_;
+    std::vector<std::uint8_t> world_;
+};
+
+TEST(StartUp, ACompleteFolderLoadsIntoTheMenu) {
+    GameFolder folder;
+    Scenariusz s(folder.path());
+    ASSERT_TRUE(s.utworzone);
+    s.Klatki(3);
+    EXPECT_FALSE(s.Zamkniete());
+    EXPECT_EQ(KodBledu, 0);
+    EXPECT_EQ(folder.errorLog(), "<none>");
+    EXPECT_FALSE(PierwszaKlatka);
+    EXPECT_EQ(Ekran, kEkranMenu);
+    EXPECT_EQ(s.gra.OmegaSysGrafa.Count(), 1);
+    EXPECT_EQ(s.gra.OmegaP2Grafa.GetItem(0).Name, "002 LOWCA");
+    EXPECT_TRUE(Zanikanie);  // the menu comes out of black
+}
+
+TEST(StartUp, EveryErrorGivesItsLineAndClosesTheWindow) {
+    struct Case {
+        const char* name;
+        std::function<void(const GameFolder&)> damage;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"no world", [](const GameFolder& f) { f.remove("World.map"); }, "Brak pliku mapy! (World.map)"},
+        {"world of version 5",
+         [](const GameFolder& f) {
+             auto w = f.world();
+             w[3] = 5;
+             f.write("World.map", w);
+         },
+         "Zła wersja pliku mapy! (0.05)"},
+        {"not a map",
+         [](const GameFolder& f) {
+             auto w = f.world();
+             w[2] = 'Q';
+             f.write("World.map", w);
+         },
+         "Zła wersja pliku mapy! (1.03)"},
+        {"world cut short",
+         [](const GameFolder& f) {
+             auto w = f.world();
+             w.resize(400000);
+             f.write("World.map", w);
+         },
+         "Uszkodzony plik mapy! (World.map)"},
+        {"both lists missing reports the second",
+         [](const GameFolder& f) {
+             f.remove("Gfx/System.oil");
+             f.remove("Gfx/Mapa.oil");
+         },
+         "Brak pliku! (Gfx\\Mapa.oil)"},
+        {"system list missing", [](const GameFolder& f) { f.remove("Gfx/System.oil"); }, "Brak pliku! (Gfx\\System.oil)"},
+        {"second pack missing", [](const GameFolder& f) { f.remove("Gfx/P002.oil"); }, "Brak pliku! (Gfx\\P002.oil)"},
+        {"first pack missing", [](const GameFolder& f) { f.remove("Gfx/P001.oil"); }, "Brak pliku! (Gfx\\P001.oil)"},
+        {"first pack of another class", [](const GameFolder& f) { f.writeList("Gfx/P001.oil", "002 LOWCA"); },
+         "Zła wersja pliku! (Gfx\\P001.oil)"},
+        {"second pack named with one digit", [](const GameFolder& f) { f.writeList("Gfx/P002.oil", "2 LOWCA"); },
+         "Zła wersja pliku! (Gfx\\P002.oil)"},
+        {"a later failure wins over an earlier one",
+         [](const GameFolder& f) {
+             f.remove("Gfx/P001.oil");
+             f.remove("World.map");
+         },
+         "Brak pliku mapy! (World.map)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameFolder folder;
+        c.damage(folder);
+        Scenariusz s(folder.path());
+        s.Klatki(1);
+        EXPECT_TRUE(s.Zamkniete());
+        EXPECT_EQ(folder.errorLog(), c.log);
+    }
+}
+
+TEST(StartUp, AnEmptyFolderWritesTheLogAndCloses) {
+    std::string templ = (fs::temp_directory_path() / "mv-empty-XXXXXX").string();
+    const fs::path root = ::mkdtemp(templ.data());
+    {
+        Scenariusz s(root.string());
+        s.Klatki(5);
+        EXPECT_TRUE(s.Zamkniete());
+        EXPECT_EQ(s.okno.Caption(), "Morvane 1.03");
+    }
+    const auto log = ReadFileBytes((root / "Error.log").string());
+    ASSERT_TRUE(log);
+    EXPECT_EQ(std::string(log->begin(), log->end()), "Brak pliku mapy! (World.map)");
+    fs::remove_all(root);
+}
+
+TEST(StartUp, NothingMovesWhileTheWindowCannotDraw) {
+    GameFolder folder;
+    Scenariusz s(folder.path());
+    s.Klatki(2);
+    const auto klatka = Klatka, swiata = KlatkaSwiata;
+    s.okno.SetCanDraw(false);
+    s.Klatki(10);
+    EXPECT_EQ(Klatka, klatka);
+    EXPECT_EQ(KlatkaSwiata, swiata);
+    s.okno.SetCanDraw(true);
+    s.Klatki(1);
+    EXPECT_EQ(Klatka, klatka + 1);
+}
+
+TEST(StartUp, BrightnessDarkensEveryFrame) {
+    GameFolder folder;
+    TUstawienia u;
+    u.Jasnosc = 50;
+    ASSERT_TRUE(ZapiszUstawienia(folder.path() + "Ustaw.dat", u));
+    Scenariusz s(folder.path());
+    s.Klatki(40);  // past the fade from black
+    // Nothing is drawn yet but a cleared picture; a white cover shows the overlay's strength.
+    Przejscie = 2;
+    s.Klatki(1);
+    const std::uint32_t px = s.okno.LastFrame().at(320, 240);
+    // White under black at alpha 50/255: 255 × (1 − 50/255) = 205.
+    EXPECT_NEAR(static_cast<int>((px >> 16) & 0xFF), 205, 1);
+}
+
+}  // namespace

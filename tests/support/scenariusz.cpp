@@ -1,0 +1,67 @@
+#include "support/scenariusz.h"
+
+#include "engine/file_io.h"
+#include "engine/png_codec.h"
+#include "shell/losowanie.h"
+#include "shell/stan_gry.h"
+#include "shell/wbudowane_obrazy.h"
+
+Scenariusz::Scenariusz(const std::string& folder, std::uint32_t ziarno, DesktopSize pulpit)
+    : okno(pulpit), gra(okno, &audio, WbudowaneObrazyOil()) {
+    ResetujCalyStan();
+    utworzone = gra.FormCreate(folder);
+    RandSeed(ziarno);
+}
+
+void Scenariusz::Klatki(int n) {
+    for (int i = 0; i < n && !Zamkniete(); ++i) {
+        InputEvent e;
+        while (okno.PollEvent(e)) gra.OnInput(e);
+        gra.OmegaCzasTimer();
+    }
+}
+
+bool Scenariusz::Zamkniete() const { return StanOkna.Zamknij; }
+
+void Scenariusz::Mysz(int x, int y) {
+    InputEvent e;
+    e.kind = InputKind::MouseMove;
+    e.x = x;
+    e.y = y;
+    okno.Push(e);
+}
+
+void Scenariusz::Klik(int x, int y, MouseButton przycisk) {
+    Mysz(x, y);
+    InputEvent e;
+    e.x = x;
+    e.y = y;
+    e.button = przycisk;
+    e.kind = InputKind::MouseDown;
+    okno.Push(e);
+    e.kind = InputKind::MouseUp;
+    okno.Push(e);
+}
+
+void Scenariusz::Klawisz(int vk, bool shift, bool alt) {
+    InputEvent e;
+    e.key = vk;
+    e.shift = shift;
+    e.alt = alt;
+    e.kind = InputKind::KeyDown;
+    okno.Push(e);
+    e.kind = InputKind::KeyUp;
+    okno.Push(e);
+}
+
+void Scenariusz::Tekst(const std::string& utf8) {
+    InputEvent e;
+    e.kind = InputKind::Text;
+    e.text = utf8;
+    okno.Push(e);
+}
+
+bool Scenariusz::ZapiszPng(const std::string& plik) const {
+    const auto png = EncodePng(okno.LastFrame());
+    return !png.empty() && WriteFileAtomically(plik, png);
+}

@@ -1,0 +1,21 @@
+#include "world/swiat.h"
+
+#include "characters/postac.h"
+#include "shell/losowanie.h"
+#include "towns/zadanie.h"
+#include "world/mapa.h"
+#include "world/populacja.h"
+
+std::uint8_t WczytajSwiat(const std::string& folder, int trybSieci) {
+    StanMapy.reset();
+    Mapa.Reset();
+    StanZadan.reset();
+    StanPopulacji.reset();
+    const TWynikMapy wynik = CzytajWorldMap(folder + "World.map");
+    for (int i = 0; i < kLiczbaPostaci; ++i) {
+        Postacie[i] = TPostac{};
+        Postacie[i].MyID = i;
+    }
+    if (trybSieci != 1) WypelnijTabliceLosow();
+    return wynik.Kod;
+}
