@@ -302,9 +302,15 @@ public:
             }
     }
     void Summary() const {
-        std::printf("\nPer frame (ms, CPU / wall; best of the repetitions):\n");
-        for (const auto& [name, t] : times_)
-            if (name.rfind("BM_OurKind/", 0) == 0) std::printf("  %-14s %7.3f / %7.3f\n", name.c_str() + 3, t.cpu, t.wall);
+        static const char* const kKinds[] = {"ground tiles", "transitions", "shadows", "objects",
+                                             "turned characters", "text glyphs", "crypt darkness"};
+        std::printf("\nBest of the repetitions; CPU time is one core's, wall time also counts waiting for it.\n");
+        std::printf("Each kind of draw alone (us, CPU / wall), smoothing on:\n");
+        for (int k = 0; k < 7; ++k) {
+            const auto t = Get("BM_OurKind/" + std::to_string(k));
+            if (t.cpu >= 0) std::printf("  %-18s %8.1f / %8.1f\n", kKinds[k], t.cpu, t.wall);
+        }
+        std::printf("Per frame (ms, CPU / wall):\n");
         for (const char* smoothing : {"1", "0"}) {
             const auto full = Get(std::string("BM_OurFullFrame/") + smoothing);
             const auto ours = Get(std::string("BM_OurCommonPart/") + smoothing);

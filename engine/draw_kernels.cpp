@@ -62,7 +62,8 @@ void ModulateRampScalar(std::uint32_t* px, int n, std::array<std::int32_t, 4> ac
         std::uint32_t ch[4];
         for (std::size_t k = 0; k < 4; ++k) {
             ch[k] = static_cast<std::uint32_t>(std::clamp(acc[k] >> 16, 0, 255));
-            acc[k] += step[k];
+            // Wrapping, like the wide versions: only nonsense input could ever wrap.
+            acc[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(acc[k]) + static_cast<std::uint32_t>(step[k]));
         }
         px[i] = Modulate(px[i], Pack(ch[3], ch[2], ch[1], ch[0]));
     }
@@ -252,7 +253,10 @@ void BilinearInsideSse2(const Texture& tex, std::uint32_t* out, int n, std::int6
 }
 
 // ---------------------------------------------------------------------------------------------
-// AVX2: eight pixels at a time for the row loops, four for bilinear sampling with gathers.
+// AVX2: eight pixels at a time for the row loops, four for bilinear sampling. The
+// compiler does not clear the upper halves of the wide registers after functions compiled for
+// AVX2 alone, so each does it itself before it returns: mixing dirty wide state with the
+// SSE code everywhere else would slow every SSE instruction down.
 
 MORVANE_AVX2 inline __m256i Div255x16(__m256i x) {
     x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
@@ -311,6 +315,7 @@ MORVANE_AVX2 void BlendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(result, amask));
     }
+    _mm256_zeroupper();  // the rest of the program runs SSE code: leave no wide state behind
     BlendRowSse2<Mode, Tinted>(dst + i, src + i, n - i, color);
 }
 
@@ -342,11 +347,12 @@ MORVANE_AVX2 void BilinearRunAvx2(std::uint32_t* out, const std::uint32_t* r0, c
                     Lerp16x(_mm256_unpackhi_epi8(c, zero), _mm256_unpackhi_epi8(d, zero), wx0, wx1), wy0, wy1);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
     }
+    _mm256_zeroupper();
     BilinearRunSse2(out + i, r0 + i, r1 + i, n - i, fx, fy);
 }
 
-// Four pixels at a time: the neighbour pairs of the four pixels are gathered in one go per row
-// of texels. Needs coordinates and texel indices that fit in 31 bits (the caller checks).
+// Four pixels at a time. The weights come from 32-bit lanes, so the coordinates must fit in
+// 31 bits (the caller checks).
 MORVANE_AVX2 void BilinearInsideAvx2(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y,
                                      std::int64_t dX, std::int64_t dY, bool clearIsNothing) {
     const auto w = static_cast<std::size_t>(tex.w);
@@ -358,20 +364,30 @@ MORVANE_AVX2 void BilinearInsideAvx2(const Texture& tex, std::uint32_t* out, int
         __m128i xv = _mm_setr_epi32(lo32(X), lo32(X + dX), lo32(X + 2 * dX), lo32(X + 3 * dX));
         __m128i yv = _mm_setr_epi32(lo32(Y), lo32(Y + dY), lo32(Y + 2 * dY), lo32(Y + 3 * dY));
         const __m128i xStep = _mm_set1_epi32(lo32(4 * dX)), yStep = _mm_set1_epi32(lo32(4 * dY));
-        const __m128i width = _mm_set1_epi32(tex.w);
         const __m128i low8 = _mm_set1_epi32(0xFF);
         // Byte 0 of each 32-bit lane, four times: the pixel's weight for its four channels.
         const __m128i spread = _mm_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
         const __m256i w256 = _mm256_set1_epi16(256);
         const __m256i amask = _mm256_set1_epi32(static_cast<int>(kAlphaMask));
-        const auto* upper = reinterpret_cast<const long long*>(tex.px);
-        const auto* lower = reinterpret_cast<const long long*>(tex.px + w);
-        for (; i + 4 <= n; i += 4, xv = _mm_add_epi32(xv, xStep), yv = _mm_add_epi32(yv, yStep)) {
-            const __m128i index =
-                _mm_add_epi32(_mm_mullo_epi32(_mm_srli_epi32(yv, 16), width), _mm_srli_epi32(xv, 16));
-            // Each 64-bit element: a texel and its right neighbour.
-            const __m256i top = _mm256_i32gather_epi64(upper, index, 4);
-            const __m256i bottom = _mm256_i32gather_epi64(lower, index, 4);
+        // A texel and its right neighbour as one 64-bit load (gathers are slower than this on
+        // several processors).
+        auto pair = [&](std::int64_t x, std::int64_t y) {
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                tex.px + static_cast<std::size_t>(y >> 16) * w + static_cast<std::size_t>(x >> 16)));
+        };
+        auto pairBelow = [&](std::int64_t x, std::int64_t y) {
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                tex.px + (static_cast<std::size_t>(y >> 16) + 1) * w + static_cast<std::size_t>(x >> 16)));
+        };
+        for (; i + 4 <= n; i += 4, X += 4 * dX, Y += 4 * dY, xv = _mm_add_epi32(xv, xStep),
+                           yv = _mm_add_epi32(yv, yStep)) {
+            const std::int64_t X1 = X + dX, Y1 = Y + dY, X2 = X1 + dX, Y2 = Y1 + dY, X3 = X2 + dX, Y3 = Y2 + dY;
+            const __m256i top = _mm256_inserti128_si256(
+                _mm256_castsi128_si256(_mm_unpacklo_epi64(pair(X, Y), pair(X1, Y1))),
+                _mm_unpacklo_epi64(pair(X2, Y2), pair(X3, Y3)), 1);
+            const __m256i bottom = _mm256_inserti128_si256(
+                _mm256_castsi128_si256(_mm_unpacklo_epi64(pairBelow(X, Y), pairBelow(X1, Y1))),
+                _mm_unpacklo_epi64(pairBelow(X2, Y2), pairBelow(X3, Y3)), 1);
             if (clearIsNothing &&
                 _mm256_testz_si256(_mm256_or_si256(top, bottom), amask) != 0) {  // all fully transparent
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_setzero_si128());
@@ -391,31 +407,40 @@ MORVANE_AVX2 void BilinearInsideAvx2(const Texture& tex, std::uint32_t* out, int
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
                              _mm_packus_epi16(_mm256_castsi256_si128(result), _mm256_extracti128_si256(result, 1)));
         }
-        X += i * dX;
-        Y += i * dY;
+        _mm256_zeroupper();
     }
     BilinearInsideScalar(tex, out + i, n - i, X, Y, dX, dY, clearIsNothing);
 }
 #endif  // MORVANE_DRAW_X86
 
 // The pixels i of [0, n) for which lo <= (V + i·dV) >> 16 < hi, as [first, last): a row's
-// texel coordinates run linearly, so the part that stays inside the texture is one stretch.
-void InsideRange(std::int64_t V, std::int64_t dV, std::int64_t lo, std::int64_t hi, int n, int& first, int& last) {
-    const std::int64_t A = lo * 65536, B = hi * 65536;  // A <= V + i·dV < B
-    auto ceilDiv = [](std::int64_t a, std::int64_t b) { return a / b + ((a % b) > 0 ? 1 : 0); };  // b > 0
-    std::int64_t f = 0, l = 0;
+// texel coordinates run linearly, so the part that stays inside the texture is one stretch. The
+// estimate in floating point is corrected by exact tests; a range found too small only costs
+// speed (those pixels are clamped one by one).
+void InsideRange(std::int64_t V, std::int64_t dV, double inv, std::int64_t lo, std::int64_t hi, int n, int& first,
+                 int& last) {
+    const std::int64_t A = lo * 65536, B = hi * 65536;
+    auto inside = [&](int i) {
+        const std::int64_t v = V + i * dV;
+        return v >= A && v < B;
+    };
+    first = last = 0;
+    if (n <= 0) return;
     if (dV == 0) {
-        l = (V >= A && V < B) ? n : 0;
-    } else if (dV > 0) {
-        f = V >= A ? 0 : ceilDiv(A - V, dV);
-        l = V >= B ? 0 : ceilDiv(B - V, dV);
-    } else {
-        f = V < B ? 0 : (V - B) / -dV + 1;
-        l = V < A ? 0 : (V - A) / -dV + 1;
+        if (inside(0)) last = n;
+        return;
     }
-    first = static_cast<int>(std::clamp<std::int64_t>(f, 0, n));
-    last = static_cast<int>(std::clamp<std::int64_t>(l, 0, n));
-    if (last < first) last = first;
+    double from = static_cast<double>(A - V) * inv, to = static_cast<double>(B - V) * inv;
+    if (dV < 0) std::swap(from, to);
+    auto toIndex = [n](double v) {
+        return v > 0 ? (v < n ? static_cast<int>(v) : n) : 0;  // also for not-a-number
+    };
+    first = toIndex(from);
+    while (first < n && !inside(first)) ++first;
+    while (first > 0 && inside(first - 1)) --first;
+    last = std::max(first, toIndex(to));
+    while (last > first && !inside(last - 1)) --last;
+    while (last < n && inside(last)) ++last;
 }
 
 template <bool Tinted>
@@ -502,13 +527,14 @@ void BilinearRun(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_
     BilinearRunScalar(out, r0, r1, n, fx, fy);
 }
 
-void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y, std::int64_t dX,
-                  std::int64_t dY, bool clearIsNothing) {
+void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y, const RowStep& step,
+                  bool clearIsNothing) {
     // Where all four neighbours lie inside the texture they are read without clamping; at the
     // texture's edges they are clamped one by one.
+    const std::int64_t dX = step.dX, dY = step.dY;
     int fx0, lx0, fy0, ly0;
-    InsideRange(X, dX, 0, tex.w - 1, n, fx0, lx0);
-    InsideRange(Y, dY, 0, tex.h - 1, n, fy0, ly0);
+    InsideRange(X, dX, step.invX, 0, tex.w - 1, n, fx0, lx0);
+    InsideRange(Y, dY, step.invY, 0, tex.h - 1, n, fy0, ly0);
     const int first = std::max(fx0, fy0);
     const int last = std::max(first, std::min(lx0, ly0));
     for (int i = 0; i < first; ++i) out[i] = SampleBilinear(tex, X + i * dX, Y + i * dY);
@@ -516,8 +542,8 @@ void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X,
     const std::int64_t X0 = X + first * dX, Y0 = Y + first * dY;
     const int count = last - first;
 #if MORVANE_DRAW_X86
-    constexpr int kGatherLimit = 32767;  // coordinates and indices of the gathers fit in 31 bits
-    if (g_level == SimdLevel::Avx2 && tex.w <= kGatherLimit && tex.h <= kGatherLimit) {
+    constexpr int kLaneLimit = 32767;  // coordinates that fit the 32-bit lanes
+    if (g_level == SimdLevel::Avx2 && tex.w <= kLaneLimit && tex.h <= kLaneLimit) {
         BilinearInsideAvx2(tex, out + first, count, X0, Y0, dX, dY, clearIsNothing);
         return;
     }

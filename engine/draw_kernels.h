@@ -88,10 +88,20 @@ void ModulateRamp(std::uint32_t* px, int n, std::array<std::int32_t, 4> acc, std
 void BilinearRun(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_t* r1, int n, std::uint32_t fx,
                  std::uint32_t fy);
 
+// How texel coordinates (16.16) move from one pixel of a row to the next, with the
+// reciprocals the bilinear rows use to find where they stay inside the texture.
+struct RowStep {
+    std::int64_t dX = 0, dY = 0;
+    double invX = 0, invY = 0;  // 1 / dX and 1 / dY, 0 for a zero step
+    RowStep(std::int64_t x, std::int64_t y)
+        : dX(x), dY(y), invX(x != 0 ? 1.0 / static_cast<double>(x) : 0.0),
+          invY(y != 0 ? 1.0 / static_cast<double>(y) : 0.0) {}
+};
+
 // Bilinear samples along a row: texel coordinates (16.16, shifted by half a texel) start at X, Y
-// and step by dX, dY. clearIsNothing: the blend mode weighs colours by their alpha, so a fully
-// transparent sample may be given as 0 whatever its colour.
-void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y, std::int64_t dX,
-                  std::int64_t dY, bool clearIsNothing);
+// and move by step per pixel. clearIsNothing: the blend mode weighs colours by their alpha, so a
+// fully transparent sample may be given as 0 whatever its colour.
+void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y, const RowStep& step,
+                  bool clearIsNothing);
 
 }  // namespace draw_kernels

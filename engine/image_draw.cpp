@@ -39,6 +39,7 @@ void TImageListItem::Draw(float x, float y, const DrawParams& params, int imgInd
 void TImageListItem::Draw4Col(float x, float y, const DrawParams& params, TOmegaColor topLeft,
                               TOmegaColor topRight, TOmegaColor bottomRight, TOmegaColor bottomLeft, int imgIndex,
                               int blendMode) const {
+    // The corner colours take the place of params.color.
     if (screen_ == nullptr || !HasTexture()) return;
     TileCoords tile = Tile(imgIndex);
     double w, h;

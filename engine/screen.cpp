@@ -7,10 +7,12 @@
 // inside, on a right or bottom edge outside), so quads sharing an edge neither overlap nor leave
 // a gap.
 //
-// A frame is drawn row by row: each row of a quad is first turned into source pixels (sampled
-// texels times the vertex colour) in a small buffer, then blended into the frame. The common cases
-// take short paths: a quad whose texture mapping is separable (not rotated) reads texels through a
-// column table, and an unscaled, unmirrored, untinted copy reads the texture row directly.
+// A quad is drawn row by row: each row is first turned into source pixels (sampled texels, times
+// the corner colours where they differ) in a small buffer, then blended into the frame, a constant
+// tint applied on the way. The common cases take short paths: an upright quad reads texels through
+// a column table, and an unscaled, unmirrored copy reads the texture row directly (with smoothing
+// on, a copy that lands on whole pixels samples exactly the texels, so it is the same copy). The
+// pixel loops themselves are in draw_kernels.cpp.
 #include "engine/screen.h"
 
 #include <algorithm>
@@ -44,14 +46,29 @@ int NormaliseMode(int mode) {
     }
 }
 
+// Floor of a value limited to far inside the 64-bit range, without a library call.
+inline std::int64_t FloorToInt(double v) {
+    const auto t = static_cast<std::int64_t>(v);
+    return t - static_cast<std::int64_t>(static_cast<double>(t) > v);
+}
+
+// v limited to [lo, hi]; not-a-number becomes lo.
+inline double Limit(double v, double lo, double hi) { return v > lo ? (v < hi ? v : hi) : lo; }
+
+// The first pixel whose centre is at or after the edge v, limited to 0..hi.
+inline int PixelBound(double v, int hi) {
+    const double e = Limit(v - 0.5, -1.0, static_cast<double>(hi));
+    return static_cast<int>(std::clamp<std::int64_t>(-FloorToInt(-e), 0, hi));  // ceil
+}
+
 // 16.16 fixed point, rounded to the nearest step.
 inline std::int64_t ToFixed(double v) {
     constexpr double kLimit = 1099511627776.0;  // 2^40: far beyond any texture, safe to step
-    return static_cast<std::int64_t>(std::floor(std::clamp(v * 65536.0, -kLimit, kLimit) + 0.5));
+    return FloorToInt(Limit(v * 65536.0, -kLimit, kLimit) + 0.5);
 }
 inline std::int64_t ToFixedStep(double v) {
     constexpr double kLimit = 1073741824.0;  // 2^30 per pixel, so a row of steps cannot overflow
-    return static_cast<std::int64_t>(std::floor(std::clamp(v * 65536.0, -kLimit, kLimit) + 0.5));
+    return FloorToInt(Limit(v * 65536.0, -kLimit, kLimit) + 0.5);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -82,8 +99,8 @@ struct Outline {
             }
             edges[static_cast<std::size_t>(count++)] = {ax, ay, by, (bx - ax) / (by - ay)};
         }
-        rowBegin = static_cast<int>(std::clamp(std::ceil(yMin - 0.5), 0.0, static_cast<double>(kH)));
-        rowEnd = static_cast<int>(std::clamp(std::ceil(yMax - 0.5), 0.0, static_cast<double>(kH)));
+        rowBegin = PixelBound(yMin, kH);
+        rowEnd = PixelBound(yMax, kH);
     }
 
     // Pixels [x0, x1) of row y whose centres are inside; false when none.
@@ -98,8 +115,8 @@ struct Outline {
             hi = std::max(hi, x);
         }
         if (!(lo <= hi)) return false;
-        x0 = static_cast<int>(std::clamp(std::ceil(lo - 0.5), 0.0, static_cast<double>(kW)));
-        x1 = static_cast<int>(std::clamp(std::ceil(hi - 0.5), 0.0, static_cast<double>(kW)));
+        x0 = PixelBound(lo, kW);
+        x1 = PixelBound(hi, kW);
         return x0 < x1;
     }
 };
@@ -119,13 +136,14 @@ struct Mapping {
 
 // 16.16 fixed point in 32 bits for colour channels, clamped far outside 0..255.
 inline std::int32_t ToFixed32(double v) {
-    return static_cast<std::int32_t>(std::floor(std::clamp(v, -16384.0, 16384.0) * 65536.0 + 0.5));
+    return static_cast<std::int32_t>(FloorToInt(Limit(v, -16384.0, 16384.0) * 65536.0 + 0.5));
 }
 
 class QuadRaster {
 public:
+    // A single texel (the fader's colour) looks the same however it is sampled.
     QuadRaster(Image& frame, const Image& tex, const QuadVertex (&q)[4], int mode, bool bilinear)
-        : frame_(frame), q_(q), mode_(mode), bilinear_(bilinear) {
+        : frame_(frame), q_(q), mode_(mode), bilinear_(bilinear && (tex.width > 1 || tex.height > 1)) {
         tex_ = {tex.pixels.data(), tex.width, tex.height};
         for (std::size_t i = 0; i < 4; ++i) {
             p_[2 * i] = q[i].x;
@@ -244,7 +262,9 @@ private:
     // Corner colours over an upright quad: each row runs linearly from its left to its right
     // colour, and both ends move linearly from row to row.
     struct RowRamp {
-        std::array<double, 4> acc{}, dAcc{}, step{}, dStep{};
+        // 16.16 fixed point: each channel's value at the row's first pixel, its step per pixel,
+        // and how both change from one row to the next.
+        std::array<std::int64_t, 4> acc{}, dAcc{}, step{}, dStep{};
         void Init(const CornerColors& colors, const Mapping& m, int x0, int y0) {
             const double t = m.t0 + m.ty * (y0 + 0.5);
             const double s0 = m.s0 + m.sx * (x0 + 0.5);
@@ -253,18 +273,20 @@ private:
                 const double left = c[0][k] + (c[3][k] - c[0][k]) * t;
                 const double right = c[1][k] + (c[2][k] - c[1][k]) * t;
                 const double leftPerT = c[3][k] - c[0][k], rightPerT = c[2][k] - c[1][k];
-                acc[k] = left + (right - left) * s0 + 0.5;
-                dAcc[k] = (leftPerT + (rightPerT - leftPerT) * s0) * m.ty;
-                step[k] = (right - left) * m.sx;
-                dStep[k] = (rightPerT - leftPerT) * m.sx * m.ty;
+                acc[k] = ToFixed32(left + (right - left) * s0 + 0.5);
+                dAcc[k] = ToFixed32((leftPerT + (rightPerT - leftPerT) * s0) * m.ty);
+                step[k] = ToFixed32((right - left) * m.sx);
+                dStep[k] = ToFixed32((rightPerT - leftPerT) * m.sx * m.ty);
             }
         }
         // Multiplies one row and moves on to the next.
         void Apply(std::uint32_t* px, int n) {
+            // Far beyond 0..255 either way; inside a quad the values never get near.
+            constexpr std::int64_t kValue = std::int64_t{1} << 30, kStep = std::int64_t{1} << 24;
             std::array<std::int32_t, 4> a{}, d{};
             for (std::size_t k = 0; k < 4; ++k) {
-                a[k] = ToFixed32(acc[k]);
-                d[k] = ToFixed32(step[k]);
+                a[k] = static_cast<std::int32_t>(std::clamp(acc[k], -kValue, kValue));
+                d[k] = static_cast<std::int32_t>(std::clamp(step[k], -kStep, kStep));
                 acc[k] += dAcc[k];
                 step[k] += dStep[k];
             }
@@ -275,11 +297,8 @@ private:
     // Upright quads: texel columns from a table, one texel row (or pair of rows) per screen row.
     // Copies that are neither scaled nor mirrored read straight from the texture rows.
     void RunUpright(const Mapping& m) {
-        auto bound = [](double v, int hi) {
-            return static_cast<int>(std::clamp(std::ceil(v - 0.5), 0.0, static_cast<double>(hi)));
-        };
-        const int x0 = bound(std::min(p_[0], p_[2]), kW), x1 = bound(std::max(p_[0], p_[2]), kW);
-        const int y0 = bound(std::min(p_[1], p_[5]), kH), y1 = bound(std::max(p_[1], p_[5]), kH);
+        const int x0 = PixelBound(std::min(p_[0], p_[2]), kW), x1 = PixelBound(std::max(p_[0], p_[2]), kW);
+        const int y0 = PixelBound(std::min(p_[1], p_[5]), kH), y1 = PixelBound(std::max(p_[1], p_[5]), kH);
         if (x0 >= x1 || y0 >= y1) return;
         const int n = x1 - x0;
         const double half = bilinear_ ? 0.5 : 0.0;
@@ -352,10 +371,19 @@ private:
         }
     }
 
-    // Any parallelogram: texel coordinates stepped in fixed point along each row.
+    // Any parallelogram: texel coordinates stepped in fixed point along and down the rows.
     void RunAffine(const Outline& o, const Mapping& m) {
         const double half = bilinear_ ? 0.5 : 0.0;
-        const std::int64_t dX = ToFixedStep(m.Xx), dY = ToFixedStep(m.Yx);
+        const RowStep step(ToFixedStep(m.Xx), ToFixedStep(m.Yx));
+        const std::int64_t dX = step.dX, dY = step.dY;
+        // Where each row starts, in 32.32 fixed point: the texel coordinates at the centre of the
+        // frame's pixel (0, 0) plus whole steps across and down, fine enough to round to exactly
+        // what the coordinates of the row's first pixel round to.
+        auto fine = [](double v, double limit) { return FloorToInt(Limit(v, -limit, limit) * 4294967296.0 + 0.5); };
+        const std::int64_t originX = fine(m.X0 + m.Xx * 0.5 + m.Xy * 0.5 - half, 1073741824.0);
+        const std::int64_t originY = fine(m.Y0 + m.Yx * 0.5 + m.Yy * 0.5 - half, 1073741824.0);
+        const std::int64_t acrossX = fine(m.Xx, 16384.0), acrossY = fine(m.Yx, 16384.0);
+        const std::int64_t downX = fine(m.Xy, 16384.0), downY = fine(m.Yy, 16384.0);
         const std::int64_t limX = static_cast<std::int64_t>(tex_.w) << 16;
         const std::int64_t limY = static_cast<std::int64_t>(tex_.h) << 16;
         const auto w = static_cast<std::size_t>(tex_.w);
@@ -363,8 +391,8 @@ private:
             int a, b;
             if (!o.Span(y, a, b)) continue;
             const double xc = a + 0.5, yc = y + 0.5;
-            std::int64_t X = ToFixed(m.X0 + m.Xx * xc + m.Xy * yc - half);
-            std::int64_t Y = ToFixed(m.Y0 + m.Yx * xc + m.Yy * yc - half);
+            std::int64_t X = (originX + a * acrossX + y * downX + 32768) >> 16;
+            std::int64_t Y = (originY + a * acrossY + y * downY + 32768) >> 16;
             const int n = b - a;
             const std::int64_t Xe = X + dX * (n - 1), Ye = Y + dY * (n - 1);
             const bool inside = std::min(X, Xe) >= 0 && std::max(X, Xe) < limX && std::min(Y, Ye) >= 0 &&
@@ -375,7 +403,7 @@ private:
             } else if (!bilinear_) {
                 for (int i = 0; i < n; ++i, X += dX, Y += dY) buf_[i] = SampleNearest(tex_, X, Y);
             } else {
-                BilinearSpan(tex_, buf_, n, X, Y, dX, dY, mode_ == 0 || mode_ == 2);
+                BilinearSpan(tex_, buf_, n, X, Y, step, mode_ == 0 || mode_ == 2);
             }
             if (colorKind_ == ColorKind::Varying) {
                 const double s = m.s0 + m.sx * xc + m.sy * yc, t = m.t0 + m.tx * xc + m.ty * yc;

@@ -25,6 +25,7 @@ std::array<std::uint8_t, TUstawienia::kSize> TUstawienia::ToBytes() const {
 }
 
 void TUstawienia::NadpiszZ(const std::uint8_t* bytes, std::size_t count) {
+    if (count == 0) return;
     auto b = ToBytes();
     std::memcpy(b.data(), bytes, std::min(count, kSize));
     TrybEkranu = b[0];

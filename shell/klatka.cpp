@@ -1,10 +1,19 @@
 // One frame of the game: everything the game does happens here, in a fixed order, about 30
 // times a second. Input events between frames only change the shared state; the next frame acts.
+#include "characters/karta_postaci.h"
+#include "characters/panele.h"
 #include "characters/postac.h"
+#include "characters/walka.h"
+#include "characters/walka_ekran.h"
 #include "net/pakiet.h"
 #include "shell/bledy.h"
+#include "shell/menu.h"
+#include "shell/nakladki.h"
+#include "shell/opowiesc.h"
 #include "shell/okno_gry.h"
 #include "shell/stan_gry.h"
+#include "shell/swiat_tik.h"
+#include "world/mapa_rysuj.h"
 #include "world/mapa.h"
 
 namespace {
@@ -33,6 +42,7 @@ void TOknoGry::OmegaCzasTimer() {
     OmegaEkran.BeginRender();
     ++Klatka;
     if (BlokadaKlatki > 0) --BlokadaKlatki;
+    UstalWalczacych();
     StanGry.WskazanaPostac = -1;
     StanGry.WskazanyObiekt = -1;
     StanGry.WskazanePole = -1;
@@ -54,18 +64,29 @@ void TOknoGry::OmegaCzasTimer() {
     // A conversation blocks a fight.
     if (Przeciwnik >= 0 && StanGry.RozmowaCzas > 0) Przeciwnik = -1;
 
+    // 6.-7. The start and the end of a fight, each only when its time has come.
+    TWalkaOkna walka(*this);
+    RozpocznijWalke(walka);
+    ZakonczWalke(walka);
+
     // 8. The world's clock and the periodic renewal of the shared table (host and alone).
     ++KlatkaSwiata;
     if (Ustawienia.TrybSieci != 1 && GraTrwa && KlatkaSwiata % kOkresOdnowienia == 0)
         WyslijPakiet(7, kRodzajOdnowienie, Ustawienia.TrybSieci);
 
-    // 10. The crypts lie in darkness.
+    // 9. The world steps: the hero's route, every character, the camera.
+    KrokSwiata(*this);
+
+    // 10. The map, and the crypts lie in darkness.
+    if (Ekran != kEkranMenu && Ekran != kEkranWalka) RysujMape(*this);
     if (Ekran != kEkranMenu && Ekran != kEkranWalka && AktywnaMapa == 1 &&
         OmegaMapGrafa.Count() > kObrazCiemnosciKrypt)
         OmegaMapGrafa.GetItem(kObrazCiemnosciKrypt).Draw(0, 0, -1, 11);
+    PostarzSlady();
     if (AwansKlatki > 0) --AwansKlatki;
 
-    // 11.
+    // 11. The conversation box and the side buttons.
+    RozmowaIPrzyciski(*this);
     OdrodzenieSygnal = false;
 
     // 12. Panels 3..9 dim the world behind them.
@@ -78,18 +99,29 @@ void TOknoGry::OmegaCzasTimer() {
         Tryb = kTrybSwiat;
         Ekran = kEkranMapa;
     }
-
-    // 13. The fade, the covers of the transitions, the story screen and the brightness.
-    if (Zanikanie) {
-        Fader.Draw();
-        if (Fader.Finished()) Zanikanie = false;
+    if (Ekran == kEkranMenu) RysujMenu(*this);
+    if (Ekran == kEkranWalka) {
+        KrokWalki(walka);
+        RysujWalke(*this);
     }
+    if (Ekran == kEkranPostac) RysujKartePostaci(*this);
+    if (Ekran == kEkranPrzedmioty) RysujPanelPrzedmiotow(*this);
+    if (Ekran == kEkranCzary) RysujPanelCzarow(*this);
+
+    // 13. The overlays with the fade and the cursor, the covers of the transitions, the story
+    // screen and the brightness.
+    RysujNakladki(*this);
+    WejsciaIKraina();
     rysujZaslony();
+    RysujOpowiesc(*this);
     rysujJasnosc();
     OmegaEkran.EndRender();
 
     // 14. The transition asked for in this frame.
     przejscia();
+
+    // 15. The partner asked for the world to be prepared again.
+    if (StanGry.OdswiezSwiat) StartGry(*this);
 }
 
 void TOknoGry::rysujZaslony() {
@@ -120,6 +152,16 @@ void TOknoGry::rysujJasnosc() {
 
 void TOknoGry::przejscia() {
     switch (Przejscie) {
+    case 1:
+        // The start of play: out of black into the world, then the opening story.
+        Zanikaj(0, 0, 0);
+        Ekran = kEkranMapa;
+        Tryb = kTrybSwiat;
+        WybierzMuzyke(kMuzykaMapa);
+        WczytajPakiety(1);
+        Przejscie = 0;
+        PokazOpowiesc(*this, true);
+        break;
     case 2:
     case 3:
     case 4:

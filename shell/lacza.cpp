@@ -1,12 +1,16 @@
 #include "shell/lacza.h"
 
 #include "characters/postac.h"
+#include "characters/walka.h"
+#include "characters/walka_ekran.h"
 #include "net/pakiet.h"
 #include "persistence/zapis.h"
 #include "shell/okno_gry.h"
 #include "shell/stan_gry.h"
 #include "towns/zadanie.h"
+#include "world/krok.h"
 #include "world/mapa.h"
+#include "world/ruch.h"
 #include "world/populacja.h"
 #include "world/sciezka.h"
 
@@ -32,4 +36,11 @@ void PodlaczLacza() {
         }
     };
     z.ResetSwiata = [] { ResetSwiata(); };
+    z.PrzerwijCele = [] {
+        CelBudynek = -1;
+        Trzymanie = false;
+    };
+
+    PodlaczWalke();
+    PodlaczEkranWalki();
 }

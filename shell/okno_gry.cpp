@@ -59,12 +59,6 @@ bool TOknoGry::FormCreate(const std::string& folder) {
     return true;
 }
 
-void TOknoGry::OnInput(const InputEvent& event) {
-    if (event.kind == InputKind::Quit) StanOkna.Zamknij = true;
-    // Alt+F4 closes the window as the system would.
-    if (event.kind == InputKind::KeyDown && event.alt && event.key == 115) StanOkna.Zamknij = true;
-}
-
 void TOknoGry::FormDestroy() {
     if (PierwszaKlatka) return;
     // Leaving during a fight against a monster costs experience; a running game is saved.

@@ -1,6 +1,7 @@
 #include "shell/stan_gry.h"
 
 #include "characters/katalog.h"
+#include "characters/walka.h"
 #include "characters/postac.h"
 #include "net/pakiet.h"
 #include "persistence/zapis.h"
@@ -9,8 +10,16 @@
 #include "world/sciezka.h"
 #include "shell/lacza.h"
 #include "shell/losowanie.h"
+#include "shell/menu.h"
+#include "shell/nakladki.h"
 #include "shell/okno_gry.h"
+#include "shell/opowiesc.h"
+#include "shell/wejscie.h"
+#include "shell/swiat_tik.h"
+#include "world/krok.h"
 #include "world/mapa.h"
+#include "world/mapa_rysuj.h"
+#include "world/ruch.h"
 
 TStanGry StanGry;
 
@@ -26,5 +35,14 @@ void ResetujCalyStan() {
     StanZadan.reset();
     StanPopulacji.reset();
     StanSciezki.reset();
+    StanWalki.reset();
+    StanRuchu.reset();
+    StanKroku.reset();
+    StanSwiata.reset();
+    StanSladow.reset();
+    StanNakladek.reset();
+    StanWejscia.reset();
+    StanMenu.reset();
+    StanOpowiesci.reset();
     PodlaczLacza();
 }

@@ -1,9 +1,11 @@
 #include "world/swiat.h"
 
 #include "characters/postac.h"
+#include "characters/walka.h"
 #include "shell/losowanie.h"
 #include "towns/zadanie.h"
 #include "world/mapa.h"
+#include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 
 std::uint8_t WczytajSwiat(const std::string& folder, int trybSieci) {
@@ -11,6 +13,8 @@ std::uint8_t WczytajSwiat(const std::string& folder, int trybSieci) {
     Mapa.Reset();
     StanZadan.reset();
     StanPopulacji.reset();
+    StanSladow.reset();
+    StanWalki.Smugi = {};
     const TWynikMapy wynik = CzytajWorldMap(folder + "World.map");
     for (int i = 0; i < kLiczbaPostaci; ++i) {
         Postacie[i] = TPostac{};

@@ -1,7 +1,20 @@
 #pragma once
 // The sounds and songs: 17 effects (Sfx/*.wav) and 16 looping songs (Sfx/*.mp3), synthesised from
-// the scores in content/.
+// the recipes in forge/audio/ and the scores in content/music/.
+#include <array>
 #include <string>
+#include <string_view>
 
-// Writes gameDir/Sfx/. Returns 0, or 1 with a message.
+// The songs in the game's order; song n is read from content/music/<name>.txt and written to
+// Sfx/<name>.mp3.
+inline constexpr std::array<std::string_view, 16> kSongNames = {
+    "Menu",      "InOut",     "WalkaZwykla",    "WalkaSpec",  "WalkaKryptyZwykla", "WalkaKryptySpec",
+    "WalkaNet",  "WalkaBoss", "WalkaFinalBoss", "Krypty",     "MapaLas",           "MapaSawanna",
+    "MapaPlaza", "MapaGory",  "MapaDzungla",    "MapaPieklo",
+};
+
+// Bitrate of the songs, kbit/s, constant.
+inline constexpr int kSongKbps = 128;
+
+// Writes gameDir/Sfx/ (made if missing). Returns 0, or 1 with a message on standard error.
 int ForgeAudio(const std::string& contentDir, const std::string& gameDir);

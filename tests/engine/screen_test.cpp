@@ -416,6 +416,7 @@ TEST_F(ScreenTest, FaderGoesFromOpaqueToClearBySpeedPercent) {
     fader.Draw();  // nothing prepared: nothing drawn
     EXPECT_EQ(Touched({0, 0, 0}), 0);
 
+    screen.SetAntiAliasing(true);  // as the game usually leaves it
     fader.PrepareFadeIn(255, 0, 0, 50);
     EXPECT_FALSE(fader.Finished());
     fader.Draw();

@@ -217,6 +217,9 @@ struct PrzypadekMuzyki {
     int aktualna;
 };
 
+// Test names show the case's name, not its bytes.
+void PrintTo(const PrzypadekMuzyki& p, std::ostream* os) { *os << p.nazwa; }
+
 void Nic(SytuacjaMuzyki&) {}
 
 const PrzypadekMuzyki kPrzypadki[] = {

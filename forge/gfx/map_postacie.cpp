@@ -1,0 +1,852 @@
+// Character sprites, drawn from each class's figure (map_wyglad.h), so that any class table gives
+// readable, distinct figures. Figures are seen from above, facing down the screen, lit from the
+// top-left; the specialised variant wears a glow of its power colour, gold trim and deeper colours.
+#include "forge/gfx/map_postacie.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "forge/gfx/map_canvas.h"
+#include "forge/gfx/map_wyglad.h"
+
+namespace mapgfx {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// --- drawing -------------------------------------------------------------------------------------
+void Aura(Canvas& c, double cx, double cy, double r, Rgb moc) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r * 0.35, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, moc.r, moc.g, moc.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, moc.r, moc.g, moc.b, 0.25);
+    cairo_pattern_add_color_stop_rgba(p, 1, moc.r, moc.g, moc.b, 0);
+    cairo_set_source(c.cr(), p);
+    c.Circle(cx, cy, r);
+    cairo_fill(c.cr());
+    cairo_pattern_destroy(p);
+}
+
+void Outline(Canvas& c, double width = 0.9, double alpha = 0.55) {
+    c.Source({0.05, 0.04, 0.03}, alpha);
+    cairo_set_line_width(c.cr(), width);
+    cairo_stroke(c.cr());
+}
+
+// Fill with lit shading and a dark rim that keeps the figure readable on any ground.
+void Body(Canvas& c, double cx, double cy, double r, Rgb colour) {
+    cairo_path_t* path = cairo_copy_path(c.cr());
+    c.FillLit(cx, cy, r, colour, 1.0, 0.35, 0.45);
+    cairo_append_path(c.cr(), path);
+    Outline(c);
+    cairo_path_destroy(path);
+}
+
+void Weapon(Canvas& c, Bron bron, double hx, double hy, double s, bool special, const Wyglad& w) {
+    const Rgb steel = special ? Hex(0xE8E0B0) : Hex(0xC8CCD4);
+    const Rgb wood = Hex(0x7A5430);
+    cairo_t* cr = c.cr();
+    switch (bron) {
+    case Bron::Brak:
+        break;
+    case Bron::Miecz:
+        c.Line(hx, hy, hx - 1.5 * s, hy + 15 * s, 2.4 * s, Darker(steel, 0.5));
+        c.Line(hx, hy, hx - 1.5 * s, hy + 15 * s, 1.4 * s, steel);
+        c.Line(hx - 3 * s, hy + 1 * s, hx + 3 * s, hy + 0.5 * s, 1.6 * s,
+               special ? Hex(0xE0B030) : Hex(0x6A4A2A));
+        break;
+    case Bron::Sztylet:
+        c.Line(hx, hy, hx - 0.5 * s, hy + 8 * s, 1.8 * s, Darker(steel, 0.5));
+        c.Line(hx, hy, hx - 0.5 * s, hy + 8 * s, 1.0 * s, steel);
+        break;
+    case Bron::Topor:
+    case Bron::Kilof:
+        c.Line(hx, hy - 3 * s, hx - 1 * s, hy + 13 * s, 1.8 * s, wood);
+        if (bron == Bron::Topor) {
+            cairo_move_to(cr, hx - 1 * s, hy + 9 * s);
+            cairo_curve_to(cr, hx - 8 * s, hy + 7 * s, hx - 8 * s, hy + 15 * s, hx - 1 * s, hy + 14 * s);
+            cairo_close_path(cr);
+            c.FillLit(hx - 4 * s, hy + 11 * s, 5 * s, steel);
+        } else {
+            c.Line(hx - 6 * s, hy + 10 * s, hx + 5 * s, hy + 13 * s, 1.8 * s, steel);
+        }
+        break;
+    case Bron::Kostur: {
+        c.Line(hx, hy - 9 * s, hx - 1 * s, hy + 14 * s, 1.8 * s, wood);
+        const Rgb gem = special ? w.moc : Lighter(w.moc, 0.2);
+        Aura(c, hx - 1 * s, hy + 14 * s, 5 * s, gem);
+        c.Circle(hx - 1 * s, hy + 14 * s, 2.2 * s);
+        c.FillLit(hx - 1 * s, hy + 14 * s, 2.2 * s, gem);
+        break;
+    }
+    case Bron::Luk:
+        cairo_new_path(cr);
+        cairo_arc(cr, hx + 3 * s, hy + 7 * s, 9 * s, kPi * 0.55, kPi * 1.45);
+        c.Source(Hex(0x6A4424));
+        cairo_set_line_width(cr, 1.8 * s);
+        cairo_stroke(cr);
+        c.Line(hx + 3 * s + std::cos(kPi * 0.55) * 9 * s, hy + 7 * s + std::sin(kPi * 0.55) * 9 * s,
+               hx + 3 * s + std::cos(kPi * 1.45) * 9 * s, hy + 7 * s + std::sin(kPi * 1.45) * 9 * s, 0.6,
+               Hex(0xE8E0D0));
+        break;
+    case Bron::Bulawa:
+    case Bron::Maczuga:
+    case Bron::Mlot:
+        c.Line(hx, hy, hx - 1 * s, hy + 11 * s, 1.8 * s, wood);
+        if (bron == Bron::Bulawa) {
+            c.Circle(hx - 1 * s, hy + 12 * s, 3 * s);
+            c.FillLit(hx - 1 * s, hy + 12 * s, 3 * s, special ? Hex(0xE0B030) : steel);
+        } else if (bron == Bron::Maczuga) {
+            c.Ellipse(hx - 1 * s, hy + 11 * s, 3.2 * s, 5 * s);
+            c.FillLit(hx - 1 * s, hy + 11 * s, 4 * s, Hex(0x8A6A40));
+        } else {
+            c.RoundedRect(hx - 5 * s, hy + 9 * s, 8 * s, 5 * s, 1);
+            c.FillLit(hx - 1 * s, hy + 11 * s, 4 * s, Hex(0x6A6A70));
+        }
+        break;
+    case Bron::Wlocznia:
+    case Bron::Trojzab:
+    case Bron::Widly:
+        c.Line(hx + 1 * s, hy - 10 * s, hx - 1 * s, hy + 16 * s, 1.5 * s, wood);
+        if (bron == Bron::Wlocznia) {
+            cairo_move_to(cr, hx - 1 * s, hy + 21 * s);
+            cairo_line_to(cr, hx - 3 * s, hy + 15 * s);
+            cairo_line_to(cr, hx + 1 * s, hy + 15 * s);
+            cairo_close_path(cr);
+            c.Source(steel);
+            cairo_fill(cr);
+        } else {
+            const Rgb metal = bron == Bron::Trojzab ? Hex(0x3A3A40) : Hex(0x8A8A8A);
+            c.Line(hx - 4 * s, hy + 15 * s, hx + 2 * s, hy + 15 * s, 1.2 * s, metal);
+            for (double d : {-4.0, -1.0, 2.0})
+                c.Line(hx + d * s, hy + 15 * s, hx + d * s, hy + 20 * s, 1.1 * s, metal);
+        }
+        break;
+    case Bron::Kosa:
+        c.Line(hx + 1 * s, hy - 10 * s, hx - 1 * s, hy + 14 * s, 1.5 * s, Hex(0x3A2A1A));
+        cairo_new_path(cr);
+        cairo_arc(cr, hx + 6 * s, hy + 14 * s, 7 * s, kPi * 0.9, kPi * 1.6);
+        c.Source(Hex(0xB8BCC4));
+        cairo_set_line_width(cr, 1.8 * s);
+        cairo_stroke(cr);
+        break;
+    case Bron::Ksiega:
+        c.RoundedRect(hx - 4 * s, hy + 1 * s, 8 * s, 9 * s, 1);
+        c.FillLit(hx, hy + 5 * s, 6 * s, Hex(0x6A1A1A));
+        c.Line(hx - 3 * s, hy + 2 * s, hx - 3 * s, hy + 9 * s, 1.0, Hex(0xE8E0C8));
+        break;
+    case Bron::Kolba:
+        c.Circle(hx, hy + 5 * s, 3.2 * s);
+        c.FillLit(hx, hy + 5 * s, 3.2 * s, Hex(0x40C060));
+        c.Line(hx, hy + 1 * s, hx, hy + 2.5 * s, 1.6 * s, Hex(0xC8C8C8));
+        break;
+    case Bron::Sakwa:
+        c.Ellipse(hx, hy + 5 * s, 3.6 * s, 4 * s);
+        c.FillLit(hx, hy + 5 * s, 4 * s, Hex(0x9A7A48));
+        c.Circle(hx + 1.5 * s, hy + 6 * s, 1.2 * s);
+        c.Source(Hex(0xE8C040));
+        cairo_fill(cr);
+        break;
+    case Bron::Lutnia:
+        c.Ellipse(hx + 2 * s, hy + 6 * s, 4.5 * s, 5.5 * s);
+        c.FillLit(hx + 2 * s, hy + 6 * s, 5 * s, Hex(0xB07A40));
+        c.Line(hx + 2 * s, hy + 1 * s, hx + 3 * s, hy - 8 * s, 1.6 * s, Hex(0x5A3A20));
+        c.Circle(hx + 2 * s, hy + 6 * s, 1.2 * s);
+        c.Source(Hex(0x2A1A10));
+        cairo_fill(cr);
+        break;
+    case Bron::Kufel:
+        c.RoundedRect(hx - 2.5 * s, hy + 2 * s, 5 * s, 6 * s, 1);
+        c.FillLit(hx, hy + 5 * s, 4 * s, Hex(0x9A7040));
+        c.Ellipse(hx, hy + 2.5 * s, 2.3 * s, 1.2 * s);
+        c.Source(Hex(0xF8F0E0));
+        cairo_fill(cr);
+        break;
+    }
+}
+
+void Head(Canvas& c, const Wyglad& w, double cx, double cy, double s, bool special) {
+    cairo_t* cr = c.cr();
+    const double r = 5.4 * s;
+    const Rgb hair = w.dodatek;
+    // skin first: the face shows at the front (the lower side)
+    c.Circle(cx, cy, r);
+    Body(c, cx, cy, r, w.skora);
+    auto cap = [&](Rgb colour, double front) {
+        // covers the head from behind down to `front` of the radius
+        cairo_save(cr);
+        c.Circle(cx, cy, r + 0.3);
+        cairo_clip(cr);
+        c.Ellipse(cx, cy - r * (1 - front) * 0.6, r * 1.2, r * (0.6 + front * 0.6));
+        c.FillLit(cx, cy - 1, r, colour, 1.0, 0.4, 0.4);
+        cairo_restore(cr);
+    };
+    switch (w.glowa) {
+    case Glowa::Wlosy:
+        cap(hair, 0.55);
+        break;
+    case Glowa::Lysa:
+        break;
+    case Glowa::Grzywa:
+        break;
+    case Glowa::Kly:
+        break;
+    case Glowa::Helm: {
+        const Rgb metal = special ? Hex(0xE0C060) : Hex(0xA8ACB4);
+        c.Circle(cx, cy - 0.5 * s, r + 0.6);
+        Body(c, cx, cy - 0.5 * s, r, metal);
+        c.Line(cx, cy - r + 1, cx, cy + r + 0.5, 1.4 * s, Darker(metal, 0.35));
+        c.Line(cx - r * 0.7, cy + r * 0.55, cx + r * 0.7, cy + r * 0.55, 1.2 * s, Darker(metal, 0.45));
+        if (special) {
+            c.Line(cx, cy - r - 1, cx, cy - r + 3, 2.2 * s, Hex(0xC02020));
+        }
+        break;
+    }
+    case Glowa::Kaptur: {
+        const Rgb hood = w.peleryna ? w.dodatek : Darker(w.cialo, 0.15);
+        c.Ellipse(cx, cy - 1.5 * s, r + 1.5, r + 2.2);
+        Body(c, cx, cy - 1.5 * s, r + 1.5, hood);
+        c.Ellipse(cx, cy + r * 0.55, r * 0.6, r * 0.4);
+        c.Source(Darker(w.skora, 0.55));
+        cairo_fill(cr);
+        break;
+    }
+    case Glowa::Kapelusz: {
+        const Rgb hat = w.glowa == Glowa::Kapelusz && w.szata ? Darker(w.cialo, 0.1) : w.dodatek;
+        c.Circle(cx, cy - 0.5, r + 3.2 * s);
+        Body(c, cx, cy - 0.5, r + 3 * s, hat);
+        // the crown of the hat, its point leaning toward the light for a mage
+        c.Circle(cx - 0.6, cy - 1.2, r * 0.65);
+        c.FillLit(cx - 0.6, cy - 1.2, r * 0.65, Lighter(hat, 0.1));
+        if (w.szata) {
+            c.Circle(cx - 1.4, cy - 2, r * 0.3);
+            c.FillLit(cx - 1.4, cy - 2, r * 0.3, Lighter(hat, 0.3));
+            c.Circle(cx, cy - 0.5, r + 1.5 * s);
+            c.Source(special ? Hex(0xF0D050) : Lighter(w.moc, 0.2), 0.8);
+            cairo_set_line_width(cr, 1.0);
+            cairo_stroke(cr);
+        }
+        break;
+    }
+    case Glowa::Slomkowy:
+        c.Circle(cx, cy - 0.5, r + 3.2 * s);
+        Body(c, cx, cy - 0.5, r + 3 * s, Hex(0xD8C070));
+        c.Circle(cx, cy - 0.5, r * 0.7);
+        c.FillLit(cx, cy - 0.5, r * 0.7, Hex(0xE8D488));
+        c.Circle(cx, cy - 0.5, r * 0.75);
+        c.Source(Hex(0x8A3A2A), 0.9);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+        break;
+    case Glowa::Czapka:
+        cap(w.dodatek, 0.35);
+        c.Circle(cx - 1, cy - r * 0.6, 1.4 * s);
+        c.FillLit(cx - 1, cy - r * 0.6, 1.4 * s, Lighter(w.dodatek, 0.4));
+        break;
+    case Glowa::Chusta:
+        cap(w.dodatek, 0.5);
+        c.Line(cx + r * 0.7, cy - r * 0.4, cx + r * 1.3, cy - r * 1.1, 1.6 * s, Darker(w.dodatek, 0.2));
+        break;
+    case Glowa::Korona:
+        cap(hair, 0.5);
+        c.Circle(cx, cy - 0.5, r * 0.8);
+        c.Source(Hex(0xE8C030));
+        cairo_set_line_width(cr, 2.0 * s);
+        cairo_stroke(cr);
+        for (int k = 0; k < 5; ++k) {
+            const double a = kPi + k * kPi / 4;
+            c.Circle(cx + std::cos(a) * r * 0.8, cy - 0.5 + std::sin(a) * r * 0.8, 1.0 * s);
+            c.Source(k % 2 ? Hex(0xE02040) : Hex(0xFFF0A0));
+            cairo_fill(cr);
+        }
+        break;
+    case Glowa::Rogi:
+        for (double sd : {-1.0, 1.0}) {
+            cairo_move_to(cr, cx + sd * r * 0.5, cy - r * 0.3);
+            cairo_curve_to(cr, cx + sd * r * 1.5, cy - r * 0.6, cx + sd * r * 1.7, cy - r * 1.4,
+                           cx + sd * r * 1.3, cy - r * 2.0);
+            cairo_curve_to(cr, cx + sd * r * 1.2, cy - r * 1.2, cx + sd * r * 0.9, cy - r * 0.9,
+                           cx + sd * r * 0.3, cy - r * 0.8);
+            cairo_close_path(cr);
+            c.FillLit(cx + sd * r, cy - r, r, special ? Hex(0x1A1A1A) : Hex(0xD8D0B8));
+        }
+        break;
+    case Glowa::Czaszka:
+        c.Circle(cx, cy, r);
+        Body(c, cx, cy, r, Hex(0xE8E4D0));
+        for (double sd : {-1.0, 1.0}) {
+            c.Circle(cx + sd * r * 0.4, cy + r * 0.45, r * 0.25);
+            c.Source(special ? w.moc : Hex(0x201810));
+            cairo_fill(cr);
+        }
+        break;
+    }
+    if (w.broda) {
+        c.Ellipse(cx, cy + r * 0.95, r * 0.65, r * 0.55);
+        Body(c, cx, cy + r * 0.95, r * 0.6,
+             w.glowa == Glowa::Wlosy || w.glowa == Glowa::Lysa ? Lighter(hair, 0.05) : Hex(0xD8D8D0));
+    }
+    if (w.kly) {
+        for (double sd : {-1.0, 1.0})
+            c.Line(cx + sd * r * 0.35, cy + r * 0.7, cx + sd * r * 0.45, cy + r * 1.15, 1.1 * s,
+                   Hex(0xF4F0E0));
+    }
+    // eyes at the front edge, so a figure's facing reads at a glance
+    if (w.glowa != Glowa::Czaszka && w.glowa != Glowa::Kaptur) {
+        for (double sd : {-1.0, 1.0}) {
+            c.Circle(cx + sd * r * 0.38, cy + r * 0.62, 0.75 * s);
+            c.Source(special && w.skora.g < 0.5 ? w.moc : Hex(0x1A1010));
+            cairo_fill(cr);
+        }
+    }
+}
+
+void DrawHuman(Canvas& c, const Wyglad& w, int frame, bool special) {
+    const double s = w.rozmiar;
+    const double cx = kTile / 2.0, cy = kTile / 2.0 - 1;
+    const double step = frame == 0 ? 0 : (frame == 1 ? 1 : -1);
+    cairo_t* cr = c.cr();
+    if (special) Aura(c, cx, cy + 1, 21 * std::min(s, 1.1), w.moc);
+    // tail and cape behind
+    if (w.ogon) {
+        cairo_move_to(cr, cx, cy - 4 * s);
+        cairo_curve_to(cr, cx + 6 * s * step, cy - 12 * s, cx - 6 * s, cy - 14 * s, cx + 2 * s - 3 * step,
+                       cy - 19 * s);
+        c.Source(Darker(w.skora, 0.2));
+        cairo_set_line_width(cr, 2.2 * s);
+        cairo_stroke(cr);
+    }
+    if (w.peleryna) {
+        // the cape hangs from the shoulders behind the figure and sways with the step
+        auto capePath = [&] {
+            cairo_move_to(cr, cx - 8 * s, cy);
+            cairo_curve_to(cr, cx - 11 * s, cy - 5 * s, cx - 12 * s - step, cy - 9 * s, cx - 10 * s - step,
+                           cy - 12 * s);
+            cairo_curve_to(cr, cx - 4 * s, cy - 14.5 * s + step, cx + 4 * s, cy - 14.5 * s - step,
+                           cx + 10 * s - step, cy - 12 * s);
+            cairo_curve_to(cr, cx + 12 * s - step, cy - 9 * s, cx + 11 * s, cy - 5 * s, cx + 8 * s, cy);
+            cairo_close_path(cr);
+        };
+        capePath();
+        Body(c, cx, cy - 6 * s, 12 * s, special ? Darker(w.dodatek, 0.15) : w.dodatek);
+        for (double sd : {-1.0, 1.0})
+            c.Line(cx + sd * 3 * s, cy - 3 * s, cx + sd * 4.5 * s, cy - 12.5 * s, 0.8, Darker(w.dodatek, 0.4),
+                   0.6);
+        if (special) {
+            capePath();
+            c.Source(Hex(0xE8C040));
+            cairo_set_line_width(cr, 1.1);
+            cairo_stroke(cr);
+        }
+    }
+    // feet, one forward and one back while walking
+    const Rgb boots = w.szata ? Darker(w.cialo, 0.3) : Hex(0x3A2A1E);
+    for (double sd : {-1.0, 1.0}) {
+        const double fy = cy + 3.5 * s + sd * step * 5.5 * s;
+        c.Ellipse(cx + sd * 4 * s, fy, 2.6 * s, 3.8 * s);
+        Body(c, cx + sd * 4 * s, fy, 3 * s, w.szata ? Darker(w.cialo, 0.2) : boots);
+    }
+    // arms swing against the legs
+    const Rgb sleeve = w.zbroja ? (special ? Hex(0xD8B850) : Hex(0xA8ACB4)) : Darker(w.cialo, 0.08);
+    double handY[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const double sd = i == 0 ? -1.0 : 1.0;
+        const double ay = cy + 1 * s - sd * step * 3 * s;
+        c.Ellipse(cx + sd * 10 * s, ay, 3.1 * s, 4.2 * s);
+        Body(c, cx + sd * 10 * s, ay, 3.5 * s, sleeve);
+        handY[i] = ay + 4 * s;
+        c.Circle(cx + sd * 10.3 * s, handY[i], 1.9 * s);
+        Body(c, cx + sd * 10.3 * s, handY[i], 1.9 * s, w.skora);
+    }
+    // body: shoulders, or a robe reaching down
+    if (w.szata) {
+        c.Ellipse(cx, cy + 2 * s, 9.5 * s, 9 * s);
+        Body(c, cx, cy + 2 * s, 10 * s, w.cialo);
+        c.Ellipse(cx, cy, 9.5 * s, 6.3 * s);
+        Body(c, cx, cy, 9.5 * s, w.cialo);
+    } else {
+        c.Ellipse(cx, cy, 9.8 * s, 6.3 * s);
+        Body(c, cx, cy, 9.8 * s, w.cialo);
+    }
+    if (w.wariant == 1) {
+        // a striped shirt
+        cairo_save(cr);
+        c.Ellipse(cx, cy, 9.8 * s, 6.3 * s);
+        cairo_clip(cr);
+        for (double y = cy - 6 * s; y < cy + 7 * s; y += 2.6 * s)
+            c.Line(cx - 11 * s, y, cx + 11 * s, y, 1.0 * s, w.dodatek, 0.9);
+        cairo_restore(cr);
+    }
+    if (w.zbroja) {
+        for (double sd : {-1.0, 1.0}) {
+            c.Ellipse(cx + sd * 7 * s, cy - 0.5 * s, 4.2 * s, 4.5 * s);
+            Body(c, cx + sd * 7 * s, cy - 0.5 * s, 4.5 * s, special ? Hex(0xE0C050) : Hex(0xB8BCC4));
+        }
+    }
+    if (special && !w.zbroja) {
+        c.Ellipse(cx, cy, 9.8 * s, 6.3 * s);
+        c.Source(Hex(0xE8C040), 0.95);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    // belongings: the weapon in the right hand (the left of the picture), a shield on the other
+    Weapon(c, w.bron, cx - 10.3 * s, handY[0], s, special, w);
+    if (w.tarcza) {
+        const double sx = cx + 11 * s, sy = handY[1] - 1 * s;
+        c.Ellipse(sx, sy, 5 * s, 6 * s);
+        Body(c, sx, sy, 6 * s, special ? Hex(0xC8A030) : Hex(0x7A4A2A));
+        c.Ellipse(sx, sy, 3.4 * s, 4.2 * s);
+        c.Source(special ? Hex(0xF0E0A0) : Hex(0xA8ACB4), 0.9);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        c.Circle(sx - 0.6, sy - 0.8, 1.3 * s);
+        c.Source(Hex(0xE8E8F0));
+        cairo_fill(cr);
+    }
+    if (w.glowa == Glowa::Grzywa) {
+        c.Circle(cx, cy + 2, 8 * s);
+        Body(c, cx, cy + 2, 8 * s, w.dodatek);
+    }
+    Head(c, w, cx, cy + 1.8 * s, s, special);
+}
+
+void DrawBeast(Canvas& c, const Wyglad& w, int frame, bool special) {
+    cairo_t* cr = c.cr();
+    const double s = w.rozmiar;
+    const double cx = kTile / 2.0, cy = kTile / 2.0 - 2;
+    const double step = frame == 0 ? 0 : (frame == 1 ? 1 : -1);
+    const bool lizard = w.wariant == 5;
+    if (special) Aura(c, cx, cy + 2, 22 * std::min(s, 1.1), w.moc);
+    const Rgb fur = special ? Darker(w.cialo, 0.15) : w.cialo;
+    // tail
+    cairo_move_to(cr, cx, cy - 9 * s);
+    if (lizard) {
+        cairo_curve_to(cr, cx + 5 * step * s, cy - 15 * s, cx - 5 * step * s, cy - 18 * s, cx + 2 * step * s,
+                       cy - 22 * s);
+        c.Source(fur);
+        cairo_set_line_width(cr, 3.5 * s);
+    } else {
+        cairo_curve_to(cr, cx + 4 * step * s, cy - 13 * s, cx + 6 * s, cy - 15 * s, cx + 4 * s + 2 * step,
+                       cy - 19 * s);
+        c.Source(Darker(fur, 0.15));
+        cairo_set_line_width(cr, (w.wariant == 1 ? 1.5 : 2.8) * s);
+    }
+    cairo_stroke(cr);
+    // legs: diagonal pairs move together
+    for (int leg = 0; leg < 4; ++leg) {
+        const double sd = leg % 2 == 0 ? -1.0 : 1.0;
+        const bool front = leg < 2;
+        const double phase = ((leg == 0 || leg == 3) ? 1 : -1) * step;
+        const double lx = cx + sd * (lizard ? 8 : 6) * s, ly = cy + (front ? 6 : -7) * s + phase * 3 * s;
+        c.Ellipse(lx, ly, 2.4 * s, 3.4 * s);
+        Body(c, lx, ly, 3 * s, Darker(fur, 0.2));
+    }
+    // body
+    c.Ellipse(cx, cy, (lizard ? 6 : 7.2) * s, 11.5 * s);
+    Body(c, cx, cy, 11 * s, fur);
+    if (w.wariant == 3 || w.wariant == 4) {
+        // spots or stripes
+        Losy los(static_cast<std::uint64_t>(w.wariant));
+        cairo_save(cr);
+        c.Ellipse(cx, cy, 7.2 * s, 11.5 * s);
+        cairo_clip(cr);
+        for (int k = 0; k < 8; ++k) {
+            if (w.wariant == 3) {
+                c.Circle(cx + los.Range(-5, 5) * s, cy + los.Range(-9, 9) * s, 1.2 * s);
+                c.Source(Hex(0x2A1A10), 0.8);
+                cairo_fill(cr);
+            } else {
+                const double y = cy - 9 * s + k * 2.4 * s;
+                c.Line(cx - 7 * s, y, cx - 2 * s, y + 1, 1.2 * s, Hex(0x1A1010), 0.9);
+                c.Line(cx + 7 * s, y, cx + 2 * s, y + 1, 1.2 * s, Hex(0x1A1010), 0.9);
+            }
+        }
+        cairo_restore(cr);
+    }
+    // spine ridge for the specialised
+    if (special) {
+        for (int k = 0; k < 5; ++k) {
+            const double y = cy - 8 * s + k * 3.5 * s;
+            cairo_move_to(cr, cx - 1.5 * s, y);
+            cairo_line_to(cr, cx, y - 2.8 * s);
+            cairo_line_to(cr, cx + 1.5 * s, y);
+            cairo_close_path(cr);
+            c.Source(Lighter(w.moc, 0.2));
+            cairo_fill(cr);
+        }
+    }
+    // the mane of a lion, then the head with muzzle and ears
+    const double hy = cy + 11 * s;
+    if (w.glowa == Glowa::Grzywa) {
+        c.Circle(cx, hy - 1 * s, 7.5 * s);
+        Body(c, cx, hy - 1 * s, 7.5 * s, w.dodatek);
+    }
+    for (double sd : {-1.0, 1.0}) {
+        if (lizard) break;
+        cairo_move_to(cr, cx + sd * 2 * s, hy - 3 * s);
+        cairo_line_to(cr, cx + sd * (w.wariant == 2 ? 4.5 : 5.5) * s, hy - (w.wariant == 2 ? 5 : 7) * s);
+        cairo_line_to(cr, cx + sd * 5 * s, hy - 1 * s);
+        cairo_close_path(cr);
+        Body(c, cx + sd * 4 * s, hy - 4 * s, 3 * s, Darker(fur, 0.1));
+    }
+    c.Ellipse(cx, hy, (lizard ? 4 : 4.8) * s, (lizard ? 5 : 4.6) * s);
+    Body(c, cx, hy, 5 * s, fur);
+    c.Ellipse(cx, hy + 3.8 * s, (lizard ? 3 : 2.6) * s, (lizard ? 4.2 : 3) * s);
+    Body(c, cx, hy + 3.8 * s, 3 * s, w.skora);
+    c.Circle(cx, hy + 6.2 * s, 1.1 * s);
+    c.Source(Hex(0x1A1010));
+    cairo_fill(cr);
+    for (double sd : {-1.0, 1.0}) {
+        c.Circle(cx + sd * 2.3 * s, hy + 1.2 * s, 0.9 * s);
+        c.Source(special ? w.moc : Hex(0x1A1010));
+        cairo_fill(cr);
+        if (w.kly) c.Line(cx + sd * 2 * s, hy + 5 * s, cx + sd * 3 * s, hy + 7.5 * s, 1.2 * s, Hex(0xF4F0E0));
+    }
+}
+
+void DrawSpider(Canvas& c, const Wyglad& w, int frame, bool special) {
+    cairo_t* cr = c.cr();
+    const double s = w.rozmiar, cx = kTile / 2.0, cy = kTile / 2.0;
+    const double step = frame == 0 ? 0 : (frame == 1 ? 1 : -1);
+    if (special) Aura(c, cx, cy, 22, w.moc);
+    const Rgb body = special ? Hex(0x3A1A3A) : w.cialo;
+    for (int k = 0; k < 4; ++k) {
+        for (double sd : {-1.0, 1.0}) {
+            const double swing = ((k % 2 == 0) == (sd > 0) ? 1 : -1) * step * 0.18;
+            const double a = (sd > 0 ? 0 : kPi) + sd * (-0.9 + k * 0.6 + swing);
+            const double kx = cx + std::cos(a) * 10 * s, ky = cy + 1 + std::sin(a) * 9 * s;
+            const double fx = cx + std::cos(a + sd * 0.25) * 20 * s,
+                         fy = cy + 1 + std::sin(a + sd * 0.25) * 18 * s + 2;
+            cairo_move_to(cr, cx, cy + 1);
+            cairo_line_to(cr, kx, ky - 4);
+            cairo_line_to(cr, fx, fy);
+            c.Source(Darker(body, 0.3));
+            cairo_set_line_width(cr, 2.0 * s);
+            cairo_stroke(cr);
+            cairo_move_to(cr, cx, cy + 1);
+            cairo_line_to(cr, kx, ky - 4);
+            cairo_line_to(cr, fx, fy);
+            c.Source(Lighter(body, 0.2), 0.6);
+            cairo_set_line_width(cr, 0.7 * s);
+            cairo_stroke(cr);
+        }
+    }
+    c.Ellipse(cx, cy - 6 * s, 8 * s, 9 * s);
+    Body(c, cx, cy - 6 * s, 9 * s, body);
+    // the mark on the back
+    cairo_move_to(cr, cx, cy - 11 * s);
+    cairo_line_to(cr, cx + 2.5 * s, cy - 7 * s);
+    cairo_line_to(cr, cx, cy - 3 * s);
+    cairo_line_to(cr, cx - 2.5 * s, cy - 7 * s);
+    cairo_close_path(cr);
+    c.Source(special ? w.moc : w.dodatek);
+    cairo_fill(cr);
+    c.Circle(cx, cy + 4 * s, 5 * s);
+    Body(c, cx, cy + 4 * s, 5 * s, Darker(body, 0.1));
+    for (double sd : {-1.0, 1.0}) {
+        c.Circle(cx + sd * 1.6 * s, cy + 7 * s, 1.0 * s);
+        c.Source(Hex(0xFF3020));
+        cairo_fill(cr);
+        c.Line(cx + sd * 1.5 * s, cy + 8 * s, cx + sd * 2.2 * s, cy + 11 * s, 1.3 * s, Darker(body, 0.4));
+    }
+}
+
+void DrawScorpion(Canvas& c, const Wyglad& w, int frame, bool special) {
+    const double s = w.rozmiar, cx = kTile / 2.0, cy = kTile / 2.0;
+    const double step = frame == 0 ? 0 : (frame == 1 ? 1 : -1);
+    if (special) Aura(c, cx, cy, 22, w.moc);
+    const Rgb shell = special ? Hex(0x2A1A2A) : w.cialo;
+    for (int k = 0; k < 4; ++k) {
+        for (double sd : {-1.0, 1.0}) {
+            const double y = cy - 2 + k * 3 * s + ((k % 2 == 0) == (sd > 0) ? 1 : -1) * step * 1.5;
+            c.Line(cx + sd * 4 * s, y, cx + sd * 11 * s, y + 2, 1.5 * s, Darker(shell, 0.3));
+        }
+    }
+    // claws forward
+    for (double sd : {-1.0, 1.0}) {
+        c.Line(cx + sd * 4 * s, cy + 5 * s, cx + sd * 9 * s, cy + 12 * s, 2.2 * s, shell);
+        c.Ellipse(cx + sd * 9 * s, cy + 15 * s, 3.2 * s, 4 * s);
+        Body(c, cx + sd * 9 * s, cy + 15 * s, 4 * s, shell);
+        c.Line(cx + sd * 9 * s, cy + 17 * s, cx + sd * 8 * s, cy + 20 * s, 1.2 * s, Darker(shell, 0.5));
+    }
+    // segmented body
+    for (int k = 0; k < 4; ++k) {
+        c.Ellipse(cx, cy + 5 * s - k * 3.2 * s, 5.2 * s - k * 0.4, 2.6 * s);
+        Body(c, cx, cy + 5 * s - k * 3.2 * s, 5 * s, Lighter(shell, k * 0.04));
+    }
+    // the tail curls up over the back
+    double tx = cx, ty = cy - 7 * s;
+    for (int k = 0; k < 5; ++k) {
+        const double a = -kPi / 2 + (k - 1) * 0.5 + step * 0.15;
+        tx += std::cos(a) * 3.2 * s;
+        ty += std::sin(a) * 3.2 * s;
+        c.Circle(tx, ty, (2.6 - k * 0.25) * s);
+        Body(c, tx, ty, 2.6 * s, shell);
+    }
+    c.Circle(tx + 2 * s, ty + 1, 1.6 * s);
+    c.FillLit(tx + 2 * s, ty + 1, 1.6 * s, special ? w.moc : w.dodatek);
+    c.Circle(cx, cy + 7.5 * s, 3 * s);
+    Body(c, cx, cy + 7.5 * s, 3 * s, Darker(shell, 0.1));
+}
+
+void DrawSnake(Canvas& c, const Wyglad& w, int frame, bool special) {
+    cairo_t* cr = c.cr();
+    const double s = w.rozmiar, cx = kTile / 2.0, cy = kTile / 2.0;
+    const double phase = frame * 2.1;
+    if (special) Aura(c, cx, cy, 22, w.moc);
+    const Rgb scales = special ? Darker(w.cialo, 0.25) : w.cialo;
+    std::vector<std::pair<double, double>> pts;
+    for (int k = 0; k <= 24; ++k) {
+        const double t = k / 24.0;
+        pts.emplace_back(cx + std::sin(t * 2.6 * kPi + phase) * 7 * s * (0.4 + t * 0.6),
+                         cy - 18 * s + t * 30 * s);
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        for (std::size_t k = 0; k + 1 < pts.size(); ++k) {
+            const double t = static_cast<double>(k) / static_cast<double>(pts.size());
+            const double width = (2 + t * 3.5) * s;
+            const Rgb col = pass == 0 ? Darker(scales, 0.5) : (pass == 1 ? scales : Lighter(scales, 0.3));
+            c.Line(pts[k].first - (pass == 2 ? 0.8 : 0), pts[k].second,
+                   pts[k + 1].first - (pass == 2 ? 0.8 : 0), pts[k + 1].second,
+                   pass == 0 ? width * 2 + 1 : (pass == 1 ? width * 2 : width * 0.6), col,
+                   pass == 2 ? 0.6 : 1.0);
+        }
+    }
+    // markings
+    for (std::size_t k = 3; k + 1 < pts.size(); k += 3) {
+        c.Circle(pts[k].first, pts[k].second, 1.5 * s);
+        c.Source(w.dodatek, 0.9);
+        cairo_fill(cr);
+    }
+    const auto [hx, hy] = pts.back();
+    c.Ellipse(hx, hy + 2 * s, 4.5 * s, 5.2 * s);
+    Body(c, hx, hy + 2 * s, 5 * s, scales);
+    for (double sd : {-1.0, 1.0}) {
+        c.Circle(hx + sd * 2.2 * s, hy + 3 * s, 0.9 * s);
+        c.Source(special ? w.moc : Hex(0xE8D020));
+        cairo_fill(cr);
+    }
+    c.Line(hx, hy + 7 * s, hx, hy + 10 * s, 0.8, Hex(0xD02030));
+    c.Line(hx, hy + 10 * s, hx - 1, hy + 11.5 * s, 0.6, Hex(0xD02030));
+    c.Line(hx, hy + 10 * s, hx + 1, hy + 11.5 * s, 0.6, Hex(0xD02030));
+}
+
+void DrawWinged(Canvas& c, const Wyglad& w, int frame, bool special, bool dragon) {
+    cairo_t* cr = c.cr();
+    const double s = w.rozmiar, cx = kTile / 2.0, cy = kTile / 2.0 - 1;
+    const double span = frame == 0 ? 1.0 : (frame == 1 ? 1.12 : 0.8);
+    if (special) Aura(c, cx, cy, 23, w.moc);
+    const Rgb body = special ? Darker(w.cialo, 0.2) : w.cialo;
+    if (dragon) {
+        // tail behind
+        cairo_move_to(cr, cx, cy - 4 * s);
+        cairo_curve_to(cr, cx + 4, cy - 12 * s, cx - 5, cy - 15 * s, cx + 1 + (frame - 1) * 2, cy - 21 * s);
+        c.Source(Darker(body, 0.1));
+        cairo_set_line_width(cr, 3.2 * s);
+        cairo_stroke(cr);
+    }
+    for (double sd : {-1.0, 1.0}) {
+        const double wx = cx + sd * 22 * span * std::min(s, 1.05);
+        cairo_move_to(cr, cx + sd * 3 * s, cy - 3 * s);
+        cairo_line_to(cr, wx, cy - 8 * s * span);
+        cairo_line_to(cr, wx - sd * 2, cy + 2 * s);
+        cairo_line_to(cr, cx + sd * 14 * span * s, cy + 0 * s);
+        cairo_line_to(cr, cx + sd * 10 * span * s, cy + 5 * s);
+        cairo_line_to(cr, cx + sd * 3 * s, cy + 3 * s);
+        cairo_close_path(cr);
+        Body(c, cx + sd * 10 * s, cy - 2, 12, dragon ? Darker(body, 0.15) : w.dodatek);
+        c.Line(cx + sd * 3 * s, cy - 3 * s, wx, cy - 8 * s * span, 1.2, Darker(body, 0.4), 0.9);
+    }
+    c.Ellipse(cx, cy, 5 * s, (dragon ? 9 : 7) * s);
+    Body(c, cx, cy, 7 * s, body);
+    const double hy = cy + (dragon ? 11 : 7) * s;
+    if (dragon) c.Line(cx, cy + 5 * s, cx, hy, 4 * s, body);
+    c.Ellipse(cx, hy, (dragon ? 4 : 3.8) * s, (dragon ? 5 : 3.8) * s);
+    Body(c, cx, hy, 4.5 * s, body);
+    if (dragon) {
+        for (double sd : {-1.0, 1.0})
+            c.Line(cx + sd * 2 * s, hy - 2 * s, cx + sd * 4 * s, hy - 6 * s, 1.4 * s, Hex(0xE8E0C8));
+    } else {
+        // a beak or snout
+        cairo_move_to(cr, cx - 1.6 * s, hy + 2.5 * s);
+        cairo_line_to(cr, cx, hy + 6 * s);
+        cairo_line_to(cr, cx + 1.6 * s, hy + 2.5 * s);
+        cairo_close_path(cr);
+        c.Source(Hex(0xD8A030));
+        cairo_fill(cr);
+    }
+    for (double sd : {-1.0, 1.0}) {
+        c.Circle(cx + sd * 1.8 * s, hy + 1 * s, 0.8 * s);
+        c.Source(special ? w.moc : Hex(0xFFD040));
+        cairo_fill(cr);
+    }
+}
+
+void DrawSlime(Canvas& c, const Wyglad& w, int frame, bool special) {
+    cairo_t* cr = c.cr();
+    const double cx = kTile / 2.0, cy = kTile / 2.0 + 1;
+    const double squash = frame == 0 ? 1.0 : (frame == 1 ? 1.1 : 0.92);
+    if (special) Aura(c, cx, cy, 22, w.moc);
+    const Rgb gel = special ? Mix(w.cialo, w.moc, 0.3) : w.cialo;
+    c.Ellipse(cx, cy, 14 * squash * w.rozmiar, 13 / squash * w.rozmiar);
+    cairo_path_t* path = cairo_copy_path(cr);
+    c.FillLit(cx, cy, 14, gel, 0.85, 0.5, 0.35);
+    cairo_append_path(cr, path);
+    c.Source(Darker(gel, 0.5), 0.7);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_path_destroy(path);
+    c.Circle(cx - 1, cy - 2, 3.5);
+    c.Source(w.dodatek, 0.6);
+    cairo_fill(cr);
+    c.Ellipse(cx - 6, cy - 6, 3.5, 2.2);
+    c.Source({1, 1, 1}, 0.6);
+    cairo_fill(cr);
+    for (double sd : {-1.0, 1.0}) {
+        c.Circle(cx + sd * 4, cy + 6, 1.6);
+        c.Source(Hex(0x101810));
+        cairo_fill(cr);
+    }
+}
+
+void DrawCrab(Canvas& c, const Wyglad& w, int frame, bool special) {
+    cairo_t* cr = c.cr();
+    const double s = w.rozmiar, cx = kTile / 2.0, cy = kTile / 2.0 - 2;
+    const double step = frame == 0 ? 0 : (frame == 1 ? 1 : -1);
+    if (special) Aura(c, cx, cy, 22, w.moc);
+    const Rgb shell = special ? Hex(0x8A2A6A) : w.cialo;
+    for (int k = 0; k < 4; ++k) {
+        for (double sd : {-1.0, 1.0}) {
+            const double y = cy - 6 + k * 3.5 + ((k % 2 == 0) == (sd > 0) ? 1 : -1) * step * 1.5;
+            cairo_move_to(cr, cx + sd * 8 * s, y);
+            cairo_line_to(cr, cx + sd * 15 * s, y - 3);
+            cairo_line_to(cr, cx + sd * 19 * s, y + 2);
+            c.Source(Darker(shell, 0.25));
+            cairo_set_line_width(cr, 1.8 * s);
+            cairo_stroke(cr);
+        }
+    }
+    for (double sd : {-1.0, 1.0}) {
+        c.Line(cx + sd * 6 * s, cy + 6 * s, cx + sd * 11 * s, cy + 13 * s, 2.4 * s, shell);
+        c.Ellipse(cx + sd * 11 * s, cy + 16 * s, 4.5 * s, 4 * s);
+        Body(c, cx + sd * 11 * s, cy + 16 * s, 4.5 * s, shell);
+        c.Line(cx + sd * 11 * s, cy + 17 * s, cx + sd * 9 * s, cy + 20 * s, 1.4, Darker(shell, 0.5));
+    }
+    c.Ellipse(cx, cy, 11 * s, 8.5 * s);
+    Body(c, cx, cy, 11 * s, shell);
+    for (double sd : {-1.0, 1.0}) {
+        c.Line(cx + sd * 3 * s, cy + 6 * s, cx + sd * 4 * s, cy + 10 * s, 1.2, Darker(shell, 0.3));
+        c.Circle(cx + sd * 4 * s, cy + 10 * s, 1.3 * s);
+        c.Source(Hex(0x101010));
+        cairo_fill(cr);
+    }
+}
+
+void DrawElemental(Canvas& c, const Wyglad& w, int frame, bool special) {
+    cairo_t* cr = c.cr();
+    const double s = w.rozmiar, cx = kTile / 2.0, cy = kTile / 2.0;
+    Aura(c, cx, cy, 22 * s, special ? w.moc : w.cialo);
+    Losy los(static_cast<std::uint64_t>(frame) + 11);
+    for (int k = 0; k < 9; ++k) {
+        const double a = k * 2 * kPi / 9 + frame * 0.35;
+        const double r = 11 * s + los.Range(-2, 3);
+        cairo_move_to(cr, cx + std::cos(a - 0.3) * 6 * s, cy + std::sin(a - 0.3) * 6 * s);
+        cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+        cairo_line_to(cr, cx + std::cos(a + 0.3) * 6 * s, cy + std::sin(a + 0.3) * 6 * s);
+        cairo_close_path(cr);
+        c.Source(w.cialo, 0.9);
+        cairo_fill(cr);
+    }
+    c.Circle(cx, cy, 8 * s);
+    c.FillLit(cx, cy, 8 * s, w.dodatek, 1.0, 0.6, 0.2);
+    for (double sd : {-1.0, 1.0}) {
+        c.Circle(cx + sd * 2.5 * s, cy + 3 * s, 1.2 * s);
+        c.Source(Darker(w.cialo, 0.6));
+        cairo_fill(cr);
+    }
+}
+
+void DrawGhost(Canvas& c, const Wyglad& w, int frame, bool special) {
+    cairo_t* cr = c.cr();
+    const double s = w.rozmiar, cx = kTile / 2.0, cy = kTile / 2.0 + 2;
+    if (special) Aura(c, cx, cy, 22, w.moc);
+    const double sway = (frame == 0 ? 0 : (frame == 1 ? 1.5 : -1.5));
+    cairo_move_to(cr, cx - 10 * s, cy + 2 * s);
+    cairo_curve_to(cr, cx - 10 * s, cy + 14 * s, cx + 10 * s, cy + 14 * s, cx + 10 * s, cy + 2 * s);
+    cairo_curve_to(cr, cx + 9 * s, cy - 8 * s, cx + 6 * s + sway, cy - 16 * s, cx + 2 * s + sway,
+                   cy - 20 * s);
+    cairo_curve_to(cr, cx - 1 * s + sway, cy - 14 * s, cx - 6 * s, cy - 12 * s, cx - 4 * s - sway,
+                   cy - 18 * s);
+    cairo_curve_to(cr, cx - 9 * s, cy - 8 * s, cx - 10 * s, cy - 4 * s, cx - 10 * s, cy + 2 * s);
+    cairo_close_path(cr);
+    c.FillLit(cx, cy, 14 * s, w.cialo, 0.75, 0.4, 0.35);
+    for (double sd : {-1.0, 1.0}) {
+        c.Ellipse(cx + sd * 3.5 * s, cy + 7 * s, 1.8 * s, 2.4 * s);
+        c.Source(special ? w.moc : w.dodatek);
+        cairo_fill(cr);
+    }
+    c.Ellipse(cx, cy + 11 * s, 2 * s, 1.3 * s);
+    c.Source(w.dodatek, 0.8);
+    cairo_fill(cr);
+}
+
+} // namespace
+
+int KlasaWedlugSlowa(const std::array<std::string, 256>& names, std::string_view word, int fallback) {
+    for (int k = 5; k < 256; ++k)
+        if (Zloz(names[static_cast<std::size_t>(k)]).find(word) != std::string::npos) return k;
+    return fallback;
+}
+
+Image CharacterFrame(int klasa, std::string_view name, int frame, bool special) {
+    Wyglad w = WygladKlasy(klasa, name);
+    // People and beasts are drawn a size larger than their proportions are written in.
+    if (w.ksztalt == Ksztalt::Czlowiek || w.ksztalt == Ksztalt::Zwierz)
+        w.rozmiar = std::min(w.rozmiar * 1.2, 1.5);
+    Canvas c(kTile, kTile);
+    switch (w.ksztalt) {
+    case Ksztalt::Czlowiek:
+        DrawHuman(c, w, frame, special);
+        break;
+    case Ksztalt::Zwierz:
+        DrawBeast(c, w, frame, special);
+        break;
+    case Ksztalt::Pajak:
+        DrawSpider(c, w, frame, special);
+        break;
+    case Ksztalt::Skorpion:
+        DrawScorpion(c, w, frame, special);
+        break;
+    case Ksztalt::Waz:
+        DrawSnake(c, w, frame, special);
+        break;
+    case Ksztalt::Skrzydlaty:
+        DrawWinged(c, w, frame, special, false);
+        break;
+    case Ksztalt::Smok:
+        DrawWinged(c, w, frame, special, true);
+        break;
+    case Ksztalt::Sluz:
+        DrawSlime(c, w, frame, special);
+        break;
+    case Ksztalt::Krab:
+        DrawCrab(c, w, frame, special);
+        break;
+    case Ksztalt::Zywiolak:
+        DrawElemental(c, w, frame, special);
+        break;
+    case Ksztalt::Duch:
+        DrawGhost(c, w, frame, special);
+        break;
+    }
+    Image out = c.ToImage();
+    // Keep a clear border: the game draws these turned and smoothed, and the sheet's neighbours
+    // must not bleed in.
+    for (int i = 0; i < kTile; ++i)
+        out.at(i, 0) = out.at(i, kTile - 1) = out.at(0, i) = out.at(kTile - 1, i) = 0;
+    return out;
+}
+
+} // namespace mapgfx

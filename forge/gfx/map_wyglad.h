@@ -1,0 +1,76 @@
+#pragma once
+// What a class looks like on the map: its build, colours and belongings. Found from the words of
+// the class's name (WILK, KOWAL, ...) where they name a figure, otherwise from its number.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "forge/gfx/map_canvas.h"
+
+namespace mapgfx {
+
+enum class Ksztalt { Czlowiek, Zwierz, Pajak, Skorpion, Waz, Skrzydlaty, Sluz, Krab, Smok, Zywiolak, Duch };
+enum class Bron {
+    Brak,
+    Miecz,
+    Topor,
+    Kostur,
+    Luk,
+    Bulawa,
+    Sztylet,
+    Wlocznia,
+    Mlot,
+    Ksiega,
+    Maczuga,
+    Kosa,
+    Kilof,
+    Widly,
+    Kolba,
+    Sakwa,
+    Lutnia,
+    Kufel,
+    Trojzab
+};
+enum class Glowa {
+    Wlosy,
+    Helm,
+    Kaptur,
+    Kapelusz,
+    Rogi,
+    Korona,
+    Czapka,
+    Chusta,
+    Czaszka,
+    Lysa,
+    Slomkowy,
+    Grzywa,
+    Kly
+};
+
+struct Wyglad {
+    Ksztalt ksztalt = Ksztalt::Czlowiek;
+    Rgb cialo = Hex(0x7A6A50);   // clothing, fur, scales
+    Rgb skora = Hex(0xE0B090);   // skin, muzzle, belly
+    Rgb dodatek = Hex(0x4A3A2A); // hair, trim, markings
+    Rgb moc = Hex(0xFFD040);     // the glow of the specialised variant
+    double rozmiar = 1.0;
+    Bron bron = Bron::Brak;
+    Glowa glowa = Glowa::Wlosy;
+    bool tarcza = false;
+    bool peleryna = false;
+    bool szata = false; // a long robe hides the legs
+    bool broda = false;
+    bool zbroja = false; // metal on the shoulders
+    bool ogon = false;   // a tail behind (beasts, demons)
+    bool kly = false;    // tusks or fangs
+    int wariant = 0;     // a small choice inside a build (ears, legs...)
+};
+
+// Code page 1250 capitals folded to plain ASCII (Ą → A, Ł → L, ...), for matching words.
+std::string Zloz(std::string_view name);
+
+// The figure of a class: heroes 1..4 always look like themselves; other classes by the first
+// word of their name that names a figure; otherwise by number.
+Wyglad WygladKlasy(int klasa, std::string_view name);
+
+} // namespace mapgfx

@@ -1,0 +1,114 @@
+#pragma once
+// The generator's working state, shared by its parts: the terrain (teren_swiata.cpp), the towns,
+// crypts and portals (budowle_swiata.cpp) and the trigger layer (wyzwalacze_swiata.cpp).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "forge/world/budowa_swiata.h"
+#include "forge/world/szum.h"
+
+namespace swiat {
+
+// A point the road network of an island must reach.
+struct TWezelDrogi {
+    int R = 0, C = 0;
+};
+
+// What a town's layout left for the people and the roads.
+struct TUkladMiasta {
+    TProstokat Teren;                 // inside the fence
+    std::vector<TPole> PrzedDrzwiami; // the cells below the entrances (kept free)
+    std::vector<TPole> Bramy;         // gaps in the fence
+    TPole Molo;                       // first pier cell over the water
+};
+
+class TBudowa {
+  public:
+    explicit TBudowa(const TTrescSwiata& tresc);
+    std::unique_ptr<TSwiat> Buduj();
+
+  private:
+    // --- cell access ---
+    std::uint8_t& Grunt(int m, int r, int c) { return mapa_->Grunty[Z(m)][Z(r)][Z(c)]; }
+    std::uint8_t& NadGrunt(int m, int r, int c) { return mapa_->NadGrunty[Z(m)][Z(r)][Z(c)]; }
+    std::uint8_t& Obiekt(int m, int r, int c) { return mapa_->Obiekty[Z(m)][Z(r)][Z(c)]; }
+    std::uint16_t& Wyzwalacz(int m, int r, int c) { return mapa_->Wyzwalacze[Z(m)][Z(r)][Z(c)]; }
+    TRolaPola& RolaPola(int m, int r, int c) { return swiat_->Rola[Z(m)][IndeksPola(0, r, c)]; }
+    static std::size_t Z(int v) { return static_cast<std::size_t>(v); }
+    static bool NaMapie(int r, int c) { return r >= 0 && r < 256 && c >= 0 && c < 256; }
+    bool Przechodnie(int m, int r, int c) {
+        return NaMapie(r, c) && Grunt(m, r, c) != kGruntNieprzechodni && Obiekt(m, r, c) == 0;
+    }
+    std::uint8_t& Flaga(std::vector<std::uint8_t>& v, int m, int r, int c) { return v[IndeksPola(m, r, c)]; }
+    void Blad(const std::string& tekst) { swiat_->Bledy.push_back(tekst); }
+    static std::string Opis(const TPole& p);
+    int KrainaWyspy(int indeks) const { return t_.Wyspy[Z(indeks)].Kraina; }
+    int WyspaPola(int r, int c) const { return swiat_->Obszar[0][IndeksPola(0, r, c)]; }
+    int IndeksWyspy(const std::string& id) const;
+
+    // --- terrain (teren_swiata.cpp) ---
+    void Lad();
+    void GruntyKrain();
+    void Drogi();
+    void Roslinnosc();
+    void Przejscia();
+    bool PostawBezpiecznie(int m, int r, int c, std::uint8_t obiekt);
+    bool NieZamyka(int m, int r, int c);
+    std::uint8_t GruntDrogi(int kraina) const;
+
+    // --- structures (budowle_swiata.cpp) ---
+    void Miasta();
+    void Miasto(int wyspa);
+    void Dom(int m, int r, int c, int kraina, std::uint8_t rodzajWejscia, std::uint8_t wariant,
+             const TZamek& zamek);
+    void Molo(int wyspa);
+    void WejsciaKrypt();
+    void Krypty();
+    bool Korytarz(int k, int r0, int c0, int r1, int c1, std::uint8_t grunt);
+    void Portale();
+    void Linie(const std::vector<TLinia>& linie);
+    void MiejscaZadan();
+    std::vector<TProstokat> ObszaryChronione() const;
+    void Zarezerwuj(const TPole& p, int promien);
+    void WolnePole(const TPole& p, const std::string& co);
+    void PolozZamek(const TPole& wejscie, const TZamek& zamek, const std::string& co);
+
+    // --- triggers (wyzwalacze_swiata.cpp) ---
+    void Start();
+    void Zadania();
+    bool Sekwencja(const TPole& p, const std::vector<std::uint16_t>& slowa, const std::string& co);
+    std::uint16_t SlowoPostaci(const TPostacZadania& p) const;
+    void DodajWymagania(std::vector<std::uint16_t>& s, const TWymagania& w) const;
+    void PostacZadania(const TPostacZadania& p, int zadanie, const std::string& rola,
+                       std::vector<std::uint16_t> sufiks, const std::string& co);
+    void Potwory();
+    void PotworyObszaru(int mapa, int obszar, const TPopulacja& pop, const std::vector<TPole>& zrodla,
+                        int kraina, TLos& los);
+    bool PostawPotwora(const TPole& p, int klasa, int poziom, bool specjalny, int pakiet, int kraina);
+    void Ludzie();
+    void Skarby();
+    void SkarbyObszaru(int mapa, int obszar, const TSkarby& s, TLos& los);
+    void Znaczniki();
+    bool WolneNaPostac(int m, int r, int c, int odstep);
+    std::vector<int> Odleglosci(int m, const std::vector<TPole>& zrodla);
+    void Dostepne();
+
+    const TTrescSwiata& t_;
+    std::unique_ptr<TSwiat> swiat_;
+    TMapa* mapa_ = nullptr;
+    // Working masks, indexed by IndeksPola.
+    std::vector<std::uint8_t> rezerwa_;            // keep free of decoration and random placement
+    std::vector<std::uint8_t> droga_;              // a road or a town's paving
+    std::vector<std::uint8_t> jezioro_;            // inland water (roads may bridge it)
+    std::vector<std::uint8_t> osoba_;              // a standing person or a character's cell
+    std::vector<std::uint8_t> dostepne_;           // reachable from the towns and crypt stairs
+    std::vector<std::uint8_t> bariera_;            // a quest barrier stands here after the world reset
+    std::vector<int> odlegloscMorza_;              // map 0: steps to the sea
+    std::vector<std::vector<TWezelDrogi>> wezly_;  // per island
+    std::vector<TUkladMiasta> miasta_;             // per island
+    std::vector<std::vector<TPole>> wejsciaKrypt_; // per crypt: the cells below the stairs on map 1
+};
+
+} // namespace swiat

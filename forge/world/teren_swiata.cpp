@@ -1,0 +1,714 @@
+// The land: island shapes, region grounds, roads, plants and rocks, and the soft transitions
+// between grounds.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+#include "forge/world/budowa_wewn.h"
+#include "forge/world/obiekty.h"
+
+namespace swiat {
+
+using namespace obiekty;
+
+namespace {
+
+constexpr int kMargines = 5;   // the sea along the map's edges is at least this wide
+constexpr int kOdstepWysp = 4; // the sea between two islands is at least this wide (cells)
+
+// A per-cell draw 0 <= x < 1 that does not depend on the order cells are visited in.
+double LosPola(std::uint64_t ziarno, int m, int r, int c) {
+    const std::uint64_t h = Mieszaj(ziarno ^ Mieszaj(IndeksPola(m, r, c) * 0x2545F4914F6CDD1Dull));
+    return static_cast<double>(h >> 11) * (1.0 / 9007199254740992.0);
+}
+
+// Chooses from weights with a draw 0..1.
+std::uint8_t Wybierz(double u, std::initializer_list<std::pair<std::uint8_t, int>> wagi) {
+    int suma = 0;
+    for (const auto& w : wagi)
+        suma += w.second;
+    double prog = u * suma;
+    for (const auto& w : wagi) {
+        if (prog < w.second) return w.first;
+        prog -= w.second;
+    }
+    return wagi.begin()->first;
+}
+
+constexpr int kDr[4] = {0, 0, -1, 1};
+constexpr int kDc[4] = {-1, 1, 0, 0};
+
+} // namespace
+
+std::vector<TProstokat> TBudowa::ObszaryChronione() const {
+    std::vector<TProstokat> w;
+    const auto wokol = [&](const TPole& p, int d) {
+        if (p.Mapa == 0) w.push_back({p.R - d, p.C - d, p.R + d, p.C + d});
+    };
+    for (const TWyspa& wy : t_.Wyspy) {
+        const TProstokat& pl = wy.Miasto.Plac;
+        w.push_back({pl.R0 - 6, pl.C0 - 4, pl.R1 + 4, pl.C1 + 4});
+        wokol(wy.Miasto.Przystan, 2);
+    }
+    for (const TKrypta& k : t_.Krypty)
+        for (const TWejscieKrypty& we : k.Wejscia)
+            wokol(we.Pole, 2);
+    for (const TPortal& p : t_.Portale) {
+        wokol(p.Wejscie, 2);
+        for (const TPole& wy : p.Wyjscia)
+            wokol(wy, 1);
+    }
+    wokol(t_.Start.Pole, 1);
+    for (const TZadanieTresc& z : t_.Zadania) {
+        if (z.Zleceniodawca) wokol(z.Zleceniodawca->Pole, 1);
+        for (const TCelZadania& c : z.Cele) {
+            if (c.Postac) wokol(c.Postac->Pole, 1);
+            if (c.Skarb) wokol(*c.Skarb, 1);
+        }
+        for (const TPostacZadania& p : z.Dodatkowe)
+            wokol(p.Pole, 1);
+    }
+    return w;
+}
+
+void TBudowa::Lad() {
+    const std::size_t nw = t_.Wyspy.size();
+    // Both maps start as deep water (the crypts are carved out of dark rock later).
+    for (int m = 0; m < 2; ++m)
+        for (int r = 0; r < 256; ++r)
+            for (int c = 0; c < 256; ++c)
+                Grunt(m, r, c) = m == 0 ? kGruntWoda : 0;
+    for (int i = 0; i < 256; ++i) {
+        Grunt(1, 0, i) = kGruntWoda;
+        Grunt(1, 255, i) = kGruntWoda;
+        Grunt(1, i, 0) = kGruntWoda;
+        Grunt(1, i, 255) = kGruntWoda;
+    }
+    if (nw == 0) return;
+
+    std::vector<TSzum> brzegi;
+    for (std::size_t i = 0; i < nw; ++i)
+        brzegi.emplace_back(t_.Ziarno * 131u + i);
+    // The shape of an island: an ellipse whose edge the noise pushes in and out.
+    const auto miara = [&](std::size_t i, int r, int c) {
+        const TWyspa& w = t_.Wyspy[i];
+        const auto elipsa = [&](double sr, double sc, double pr, double pc) {
+            const double dr = (r - sr) / pr;
+            const double dc = (c - sc) / pc;
+            return std::sqrt(dr * dr + dc * dc);
+        };
+        double d = elipsa(w.SrodekR, w.SrodekC, w.PromienR, w.PromienC);
+        for (const auto& e : w.Placy)
+            d = std::min(d, elipsa(e[0], e[1], e[2], e[3]));
+        return d - w.Szum * brzegi[i].Fraktal(r / 16.0, c / 16.0);
+    };
+    std::vector<std::uint8_t> wlasciciel(256u * 256u, 0);
+    std::vector<std::uint8_t> wymuszone(256u * 256u, 0);
+    for (const TProstokat& p : ObszaryChronione())
+        for (int r = std::max(kMargines, p.R0); r <= std::min(255 - kMargines, p.R1); ++r)
+            for (int c = std::max(kMargines, p.C0); c <= std::min(255 - kMargines, p.C1); ++c)
+                wymuszone[IndeksPola(0, r, c)] = 1;
+    for (int r = kMargines; r <= 255 - kMargines; ++r) {
+        for (int c = kMargines; c <= 255 - kMargines; ++c) {
+            double najlepsza = std::numeric_limits<double>::max();
+            std::size_t kto = 0;
+            for (std::size_t i = 0; i < nw; ++i) {
+                const double f = miara(i, r, c);
+                if (f < najlepsza) {
+                    najlepsza = f;
+                    kto = i;
+                }
+            }
+            if (najlepsza < 1.0 || wymuszone[IndeksPola(0, r, c)])
+                wlasciciel[IndeksPola(0, r, c)] = static_cast<std::uint8_t>(kto + 1);
+        }
+    }
+    // Keep the sea between islands wide enough.
+    std::vector<std::uint8_t> po = wlasciciel;
+    for (int r = kMargines; r <= 255 - kMargines; ++r) {
+        for (int c = kMargines; c <= 255 - kMargines; ++c) {
+            const std::uint8_t w = wlasciciel[IndeksPola(0, r, c)];
+            if (w == 0) continue;
+            bool blisko = false;
+            for (int dr = -kOdstepWysp; dr <= kOdstepWysp && !blisko; ++dr)
+                for (int dc = -kOdstepWysp; dc <= kOdstepWysp && !blisko; ++dc)
+                    if (NaMapie(r + dr, c + dc)) {
+                        const std::uint8_t o = wlasciciel[IndeksPola(0, r + dr, c + dc)];
+                        blisko = o != 0 && o != w;
+                    }
+            if (blisko) po[IndeksPola(0, r, c)] = 0;
+        }
+    }
+    // Each island is the land connected to its town; stray islets sink.
+    std::vector<std::uint8_t>& obszar = swiat_->Obszar[0];
+    for (std::size_t i = 0; i < nw; ++i) {
+        const TProstokat& pl = t_.Wyspy[i].Miasto.Plac;
+        const int r0 = (pl.R0 + pl.R1) / 2, c0 = (pl.C0 + pl.C1) / 2;
+        const auto id = static_cast<std::uint8_t>(i + 1);
+        if (po[IndeksPola(0, r0, c0)] != id) {
+            Blad("the town of island " + t_.Wyspy[i].Id + " is not on its island");
+            continue;
+        }
+        std::queue<std::pair<int, int>> q;
+        q.push({r0, c0});
+        obszar[IndeksPola(0, r0, c0)] = id;
+        while (!q.empty()) {
+            const auto [r, c] = q.front();
+            q.pop();
+            for (int k = 0; k < 4; ++k) {
+                const int rr = r + kDr[k], cc = c + kDc[k];
+                if (!NaMapie(rr, cc) || obszar[IndeksPola(0, rr, cc)] != 0 || po[IndeksPola(0, rr, cc)] != id)
+                    continue;
+                obszar[IndeksPola(0, rr, cc)] = id;
+                q.push({rr, cc});
+            }
+        }
+    }
+    for (int r = 0; r < 256; ++r)
+        for (int c = 0; c < 256; ++c)
+            if (obszar[IndeksPola(0, r, c)] != 0) Grunt(0, r, c) = kGruntTrawa;
+
+    // Steps to the sea.
+    const auto odleglosci = [&]() {
+        std::fill(odlegloscMorza_.begin(), odlegloscMorza_.end(), 1000);
+        std::queue<std::pair<int, int>> q;
+        for (int r = 0; r < 256; ++r)
+            for (int c = 0; c < 256; ++c)
+                if (Grunt(0, r, c) == kGruntWoda && !jezioro_[IndeksPola(0, r, c)]) {
+                    odlegloscMorza_[IndeksPola(0, r, c)] = 0;
+                    q.push({r, c});
+                }
+        while (!q.empty()) {
+            const auto [r, c] = q.front();
+            q.pop();
+            const int d = odlegloscMorza_[IndeksPola(0, r, c)];
+            for (int k = 0; k < 4; ++k) {
+                const int rr = r + kDr[k], cc = c + kDc[k];
+                if (!NaMapie(rr, cc) || odlegloscMorza_[IndeksPola(0, rr, cc)] <= d + 1) continue;
+                odlegloscMorza_[IndeksPola(0, rr, cc)] = d + 1;
+                q.push({rr, cc});
+            }
+        }
+    };
+    odleglosci();
+
+    // Small inland lakes, away from the coast and from everything built.
+    for (std::size_t i = 0; i < nw; ++i) {
+        const TWyspa& w = t_.Wyspy[i];
+        if (w.Jeziora == 0) continue;
+        const TSzum szum(t_.Ziarno + 991u + i);
+        const double prog = 0.62 - w.Jeziora * 0.003;
+        for (int r = 0; r < 256; ++r)
+            for (int c = 0; c < 256; ++c) {
+                const std::size_t ix = IndeksPola(0, r, c);
+                if (obszar[ix] != i + 1 || odlegloscMorza_[ix] < 7) continue;
+                bool przy = false;
+                for (int dr = -3; dr <= 3 && !przy; ++dr)
+                    for (int dc = -3; dc <= 3 && !przy; ++dc)
+                        przy = NaMapie(r + dr, c + dc) && wymuszone[IndeksPola(0, r + dr, c + dc)];
+                if (przy) continue;
+                if (szum.Fraktal(r / 7.0, c / 7.0) > prog) {
+                    Grunt(0, r, c) = kGruntWoda;
+                    jezioro_[ix] = 1;
+                }
+            }
+    }
+}
+
+void TBudowa::GruntyKrain() {
+    std::vector<std::uint8_t>& obszar = swiat_->Obszar[0];
+    const TSzum lawa(t_.Ziarno + 31u);
+    const TSzum plycizna(t_.Ziarno + 41u);
+    const TSzum zrodla(t_.Ziarno + 51u);
+    std::vector<TSzum> duze, male;
+    for (std::size_t i = 0; i < t_.Wyspy.size(); ++i) {
+        duze.emplace_back(t_.Ziarno + 11u + i * 7u);
+        male.emplace_back(t_.Ziarno + 23u + i * 7u);
+    }
+    const auto przyJeziorze = [&](int r, int c) {
+        for (int k = 0; k < 4; ++k)
+            if (NaMapie(r + kDr[k], c + kDc[k]) && jezioro_[IndeksPola(0, r + kDr[k], c + kDc[k])])
+                return true;
+        return false;
+    };
+    for (int r = 0; r < 256; ++r) {
+        for (int c = 0; c < 256; ++c) {
+            const std::size_t ix = IndeksPola(0, r, c);
+            if (obszar[ix] == 0 || jezioro_[ix]) continue;
+            const std::size_t i = obszar[ix] - 1u;
+            const double n1 = duze[i].Fraktal(r / 14.0, c / 14.0);
+            const double n2 = male[i].Fraktal(r / 6.0, c / 6.0);
+            const int d = odlegloscMorza_[ix];
+            std::uint8_t g = kGruntTrawa;
+            switch (t_.Wyspy[i].Kraina) {
+            case 27: // forest: grass, flowered meadows, dark floor where the woods are thick
+                g = n1 > 0.3 ? kGruntLaka : n1 < -0.22 ? kGruntSciolka : kGruntTrawa;
+                if (d <= 1 + (n2 > 0.2 ? 1 : 0)) g = kGruntPiasek;
+                if (przyJeziorze(r, c)) g = kGruntBloto;
+                if (g == kGruntLaka && zrodla.Wartosc(r / 2.5, c / 2.5) > 0.8 && d > 6) g = kGruntZrodlo;
+                break;
+            case 28: // savanna: dry grass with patches of red earth
+                g = n1 > 0.28 ? kGruntCzerwonaZiemia : kGruntSawanna;
+                if (d <= 2) g = kGruntPiasek;
+                if (przyJeziorze(r, c)) g = kGruntBloto;
+                break;
+            case 29: // beach: sand along every shore, grass in the heart of the island
+                g = d <= 9 + static_cast<int>(5 * n1) ? kGruntPiasek : n2 > 0.25 ? kGruntTrawa : kGruntLaka;
+                break;
+            case 30: // mountains: stone, snow on the heights, gravel at the shore
+                g = n1 > 0.3 ? kGruntSnieg : kGruntSkala;
+                if (d <= 1) g = kGruntZwir;
+                if (g == kGruntSnieg && zrodla.Wartosc(r / 2.5, c / 2.5) > 0.92 && d > 6) g = kGruntZrodlo;
+                break;
+            case 31: // jungle: humus, moss, undergrowth, swamps
+                g = n1 > 0.25 ? kGruntMech : n1 < -0.3 ? kGruntGestwina : kGruntDzungla;
+                if (n2 > 0.5 && d > 4)
+                    g = kGruntBagno;
+                else if (n2 > 0.4)
+                    g = kGruntBloto;
+                else if (n2 < -0.62)
+                    g = kGruntSwietlik;
+                if (d <= 1) g = kGruntPiasek;
+                break;
+            case 32: // hell: scorched rock, basalt, lava streams and embers
+                g = n1 > 0.2 ? kGruntBazalt : kGruntPopiol;
+                if (n2 > 0.6) g = kGruntZar;
+                if (d > 2 && std::fabs(lawa.Fraktal(r / 20.0, c / 20.0)) < 0.035) g = kGruntLawa;
+                if (d <= 1) g = kGruntBazalt;
+                break;
+            default:
+                break;
+            }
+            Grunt(0, r, c) = g;
+        }
+    }
+    // Cooled crust along the lava; shallows along sandy shores.
+    for (int r = 1; r < 255; ++r) {
+        for (int c = 1; c < 255; ++c) {
+            const std::uint8_t g = Grunt(0, r, c);
+            if (g == kGruntPopiol || g == kGruntBazalt) {
+                for (int k = 0; k < 4; ++k)
+                    if (Grunt(0, r + kDr[k], c + kDc[k]) == kGruntLawa) {
+                        Grunt(0, r, c) = kGruntSkorupa;
+                        break;
+                    }
+            }
+        }
+    }
+    std::vector<std::pair<int, int>> plytkie;
+    for (int r = kMargines + 1; r < 255 - kMargines; ++r) {
+        for (int c = kMargines + 1; c < 255 - kMargines; ++c) {
+            const std::size_t ix = IndeksPola(0, r, c);
+            if (Grunt(0, r, c) != kGruntWoda || jezioro_[ix]) continue;
+            std::uint8_t wyspa = 0;
+            for (int k = 0; k < 4; ++k)
+                if (Grunt(0, r + kDr[k], c + kDc[k]) == kGruntPiasek)
+                    wyspa = obszar[IndeksPola(0, r + kDr[k], c + kDc[k])];
+            if (wyspa != 0 && plycizna.Wartosc(r / 3.0, c / 3.0) > -0.1) plytkie.push_back({r, c});
+        }
+    }
+    for (const auto& [r, c] : plytkie) {
+        // Shallows belong to the island they lie along; they never reach towards another one.
+        std::uint8_t wyspa = 0;
+        bool obca = false;
+        for (int dr = -kOdstepWysp + 1; dr < kOdstepWysp; ++dr)
+            for (int dc = -kOdstepWysp + 1; dc < kOdstepWysp; ++dc) {
+                const std::uint8_t o = obszar[IndeksPola(0, r + dr, c + dc)];
+                if (o == 0) continue;
+                if (wyspa == 0) wyspa = o;
+                obca = obca || o != wyspa;
+            }
+        if (obca || wyspa == 0) continue;
+        Grunt(0, r, c) = kGruntPlycizna;
+        obszar[IndeksPola(0, r, c)] = wyspa;
+    }
+}
+
+std::uint8_t TBudowa::GruntDrogi(int kraina) const {
+    switch (kraina) {
+    case 30:
+        return kGruntZwir;
+    case 32:
+        return kGruntPlyty;
+    default:
+        return kGruntDroga;
+    }
+}
+
+void TBudowa::Drogi() {
+    const TSzum koszt(t_.Ziarno + 61u);
+    const std::vector<std::uint8_t>& obszar = swiat_->Obszar[0];
+    for (std::size_t i = 0; i < t_.Wyspy.size(); ++i) {
+        const TWyspa& wy = t_.Wyspy[i];
+        std::vector<TWezelDrogi> wezly = wezly_[i];
+        // A few far points so that the roads wander over the whole island.
+        for (int k = 0; k < 5; ++k) {
+            const double kat = (k * 72.0 + static_cast<double>(t_.Ziarno % 72u)) * 3.14159265358979 / 180.0;
+            const int r = static_cast<int>(std::lround(wy.SrodekR + 0.55 * wy.PromienR * std::sin(kat)));
+            const int c = static_cast<int>(std::lround(wy.SrodekC + 0.55 * wy.PromienC * std::cos(kat)));
+            if (!NaMapie(r, c)) continue;
+            const std::size_t ix = IndeksPola(0, r, c);
+            if (obszar[ix] == i + 1 && Przechodnie(0, r, c) && !rezerwa_[ix]) wezly.push_back({r, c});
+        }
+        if (wezly.size() < 2) continue;
+        // Prim's tree over the points, from the town outwards.
+        std::vector<bool> w_drzewie(wezly.size(), false);
+        w_drzewie[0] = true;
+        std::vector<std::pair<std::size_t, std::size_t>> krawedzie;
+        for (std::size_t n = 1; n < wezly.size(); ++n) {
+            long najlepsza = std::numeric_limits<long>::max();
+            std::size_t a = 0, b = 0;
+            for (std::size_t x = 0; x < wezly.size(); ++x) {
+                if (!w_drzewie[x]) continue;
+                for (std::size_t y = 0; y < wezly.size(); ++y) {
+                    if (w_drzewie[y]) continue;
+                    const long dr = wezly[x].R - wezly[y].R, dc = wezly[x].C - wezly[y].C;
+                    const long d = dr * dr + dc * dc;
+                    if (d < najlepsza) {
+                        najlepsza = d;
+                        a = x;
+                        b = y;
+                    }
+                }
+            }
+            w_drzewie[b] = true;
+            krawedzie.push_back({a, b});
+        }
+        const auto cel = [&](int r, int c, const TWezelDrogi& w) { return r == w.R && c == w.C; };
+        for (const auto& [a, b] : krawedzie) {
+            const TWezelDrogi& s = wezly[a];
+            const TWezelDrogi& e = wezly[b];
+            // Cheapest way over the island's land (bridging lakes if it must).
+            std::vector<int> dist(256u * 256u, std::numeric_limits<int>::max());
+            std::vector<int> skad(256u * 256u, -1);
+            using TElem = std::pair<int, int>; // cost + estimate, cell
+            std::priority_queue<TElem, std::vector<TElem>, std::greater<TElem>> q;
+            const auto start = static_cast<int>(IndeksPola(0, s.R, s.C));
+            dist[Z(start)] = 0;
+            q.push({0, start});
+            bool znaleziono = false;
+            while (!q.empty()) {
+                const auto [f, ix] = q.top();
+                q.pop();
+                const int r = ix / 256, c = ix % 256;
+                if (cel(r, c, e)) {
+                    znaleziono = true;
+                    break;
+                }
+                const int d = dist[Z(ix)];
+                if (f - (std::abs(r - e.R) + std::abs(c - e.C)) > d) continue;
+                for (int k = 0; k < 4; ++k) {
+                    const int rr = r + kDr[k], cc = c + kDc[k];
+                    if (!NaMapie(rr, cc)) continue;
+                    const std::size_t jx = IndeksPola(0, rr, cc);
+                    if (obszar[jx] != i + 1) continue;
+                    const bool docelowe = cel(rr, cc, e);
+                    int krok = 0;
+                    if (droga_[jx]) {
+                        krok = 1;
+                    } else if (jezioro_[jx]) {
+                        krok = 30;
+                    } else if (Grunt(0, rr, cc) == kGruntWoda || Grunt(0, rr, cc) == kGruntPlycizna) {
+                        continue;
+                    } else {
+                        krok = 3 + static_cast<int>(4.0 * (koszt.Wartosc(rr / 5.0, cc / 5.0) + 1.0));
+                    }
+                    if (!docelowe && (Obiekt(0, rr, cc) != 0 || osoba_[jx])) continue;
+                    if (!docelowe && Wyzwalacz(0, rr, cc) != 0 && !bariera_[jx]) continue;
+                    const int nd = d + krok;
+                    if (nd < dist[jx]) {
+                        dist[jx] = nd;
+                        skad[jx] = ix;
+                        q.push({nd + std::abs(rr - e.R) + std::abs(cc - e.C), static_cast<int>(jx)});
+                    }
+                }
+            }
+            if (!znaleziono) {
+                Blad("island " + wy.Id + ": no way over land from (row " + std::to_string(s.R) + ", column " +
+                     std::to_string(s.C) + ") to (row " + std::to_string(e.R) + ", column " +
+                     std::to_string(e.C) + ")");
+                continue;
+            }
+            const std::uint8_t gd = GruntDrogi(wy.Kraina);
+            for (int ix = static_cast<int>(IndeksPola(0, e.R, e.C)); ix != -1; ix = skad[Z(ix)]) {
+                const int r = ix / 256, c = ix % 256;
+                const std::size_t jx = Z(ix);
+                if (droga_[jx] || osoba_[jx] || Wyzwalacz(0, r, c) != 0) continue;
+                if (jezioro_[jx]) {
+                    jezioro_[jx] = 0;
+                    Grunt(0, r, c) = kGruntPomost; // a bridge
+                } else {
+                    const std::uint8_t g = Grunt(0, r, c);
+                    const bool szczegolny = g == kGruntSchodyWDol || g == kGruntPomost || g >= kGruntZrodlo;
+                    if (!szczegolny) Grunt(0, r, c) = gd;
+                }
+                droga_[jx] = 1;
+            }
+        }
+    }
+}
+
+bool TBudowa::PostawBezpiecznie(int m, int r, int c, std::uint8_t obiekt) {
+    if (!NieZamyka(m, r, c)) return false;
+    Obiekt(m, r, c) = obiekt;
+    return true;
+}
+
+bool TBudowa::NieZamyka(int m, int r, int c) {
+    // Something may stand only where it closes no way: every open side of the cell must still
+    // reach every other open side around it.
+    if (!Przechodnie(m, r, c)) return false;
+    static constexpr int kPierscienR[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    static constexpr int kPierscienC[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    bool wolne[8];
+    for (int k = 0; k < 8; ++k)
+        wolne[k] = Przechodnie(m, r + kPierscienR[k], c + kPierscienC[k]);
+    // Components along the ring (neighbours on the ring touch by a side).
+    int skladowa[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    int n = 0;
+    for (int k = 0; k < 8; ++k) {
+        if (!wolne[k] || skladowa[k] >= 0) continue;
+        skladowa[k] = n;
+        int j = (k + 1) % 8;
+        while (wolne[j] && skladowa[j] < 0) {
+            skladowa[j] = n;
+            j = (j + 1) % 8;
+        }
+        j = (k + 7) % 8;
+        while (wolne[j] && skladowa[j] < 0) {
+            skladowa[j] = n;
+            j = (j + 7) % 8;
+        }
+        ++n;
+    }
+    int pierwsza = -1;
+    for (int k = 0; k < 8; k += 2) { // the four sides
+        if (!wolne[k]) continue;
+        if (pierwsza < 0)
+            pierwsza = skladowa[k];
+        else if (skladowa[k] != pierwsza)
+            return false;
+    }
+    return true;
+}
+
+void TBudowa::Roslinnosc() {
+    const std::vector<std::uint8_t>& obszar = swiat_->Obszar[0];
+    std::vector<TSzum> gestosc;
+    for (std::size_t i = 0; i < t_.Wyspy.size(); ++i)
+        gestosc.emplace_back(t_.Ziarno + 71u + i * 13u);
+    const std::uint64_t ziarno = t_.Ziarno * 7919u + 3u;
+    const TSzum grzbiety(t_.Ziarno + 83u);
+    for (int r = 1; r < 255; ++r) {
+        for (int c = 1; c < 255; ++c) {
+            const std::size_t ix = IndeksPola(0, r, c);
+            if (obszar[ix] == 0 || rezerwa_[ix] || droga_[ix] || osoba_[ix] || Wyzwalacz(0, r, c) != 0)
+                continue;
+            const std::size_t i = obszar[ix] - 1u;
+            const double d = std::max(0.0, gestosc[i].Fraktal(r / 11.0, c / 11.0));
+            const double u = LosPola(ziarno, 0, r, c);
+            const double v = LosPola(ziarno + 1, 0, r, c);
+            const std::uint8_t g = Grunt(0, r, c);
+            bool przyJeziorze = false;
+            for (int k = 0; k < 4; ++k)
+                przyJeziorze = przyJeziorze || jezioro_[IndeksPola(0, r + kDr[k], c + kDc[k])];
+            // Ridges: thin winding lines of rock across the mountains and the hell.
+            const bool grzbiet =
+                std::fabs(grzbiety.Fraktal(r / 18.0, c / 18.0)) < 0.05 &&
+                (g == kGruntSkala || g == kGruntSnieg || g == kGruntPopiol || g == kGruntBazalt);
+            double p = 0;
+            std::uint8_t o = 0;
+            switch (t_.Wyspy[i].Kraina) {
+            case 27:
+                if (g == kGruntSciolka) {
+                    p = 0.72;
+                    o = Wybierz(
+                        v, {{kObiektDab, 35}, {kObiektSosna, 35}, {kObiektBrzoza, 15}, {kObiektKrzak, 15}});
+                } else if (g == kGruntTrawa) {
+                    p = 0.08 + d * 0.6;
+                    o = Wybierz(v, {{kObiektDab, 30},
+                                    {kObiektBrzoza, 25},
+                                    {kObiektSosna, 15},
+                                    {kObiektKrzak, 25},
+                                    {kObiektKamien, 5}});
+                } else if (g == kGruntLaka) {
+                    p = 0.03;
+                    o = Wybierz(v, {{kObiektKrzak, 60}, {kObiektKamien, 40}});
+                } else if (g == kGruntPiasek || g == kGruntBloto) {
+                    p = przyJeziorze ? 0.35 : 0.03;
+                    o = przyJeziorze ? kObiektTrzcina
+                                     : Wybierz(v, {{kObiektKamien, 50}, {kObiektMuszle, 50}});
+                }
+                break;
+            case 28:
+                if (g == kGruntSawanna) {
+                    p = 0.05 + d * 0.12;
+                    o = Wybierz(v, {{kObiektAkacja, 40},
+                                    {kObiektSuchyKrzak, 40},
+                                    {kObiektBaobab, 10},
+                                    {kObiektKamien, 10}});
+                } else if (g == kGruntCzerwonaZiemia) {
+                    p = 0.05;
+                    o = Wybierz(v, {{kObiektKamien, 50}, {kObiektSuchyKrzak, 50}});
+                } else if (g == kGruntPiasek || g == kGruntBloto) {
+                    p = przyJeziorze ? 0.3 : 0.03;
+                    o = przyJeziorze ? kObiektTrzcina
+                                     : Wybierz(v, {{kObiektMuszle, 50}, {kObiektKamien, 50}});
+                }
+                break;
+            case 29:
+                if (g == kGruntPiasek) {
+                    p = 0.04 + (d > 0.3 ? 0.25 : 0.0);
+                    o = Wybierz(v, {{kObiektPalma, 80}, {kObiektMuszle, 15}, {kObiektKamien, 5}});
+                } else {
+                    p = 0.06 + d * 0.3;
+                    o = Wybierz(v, {{kObiektPalma, 40}, {kObiektKrzak, 40}, {kObiektDab, 20}});
+                }
+                break;
+            case 30:
+                if (grzbiet) {
+                    p = 0.85;
+                    o = Wybierz(v, {{kObiektTurnia, 70}, {kObiektGlaz, 30}});
+                } else if (g == kGruntSkala) {
+                    p = 0.05 + d * 0.35;
+                    o = Wybierz(
+                        v,
+                        {{kObiektTurnia, 45}, {kObiektGlaz, 35}, {kObiektKamien, 10}, {kObiektSwierk, 10}});
+                } else if (g == kGruntSnieg) {
+                    p = 0.16;
+                    o = Wybierz(v, {{kObiektSwierk, 50}, {kObiektKrysztal, 15}, {kObiektTurnia, 35}});
+                } else if (g == kGruntZwir) {
+                    p = 0.03;
+                    o = kObiektKamien;
+                }
+                break;
+            case 31:
+                if (g == kGruntDzungla) {
+                    p = 0.22 + d * 0.5;
+                    o = Wybierz(v, {{kObiektDrzewoDzungli, 45},
+                                    {kObiektPaproc, 25},
+                                    {kObiektLiany, 25},
+                                    {kObiektGrzyb, 5}});
+                } else if (g == kGruntMech) {
+                    p = 0.1;
+                    o = Wybierz(v, {{kObiektPaproc, 50}, {kObiektGrzyb, 20}, {kObiektDrzewoDzungli, 30}});
+                } else if (g == kGruntGestwina) {
+                    p = 0.62;
+                    o = Wybierz(v, {{kObiektDrzewoDzungli, 50}, {kObiektLiany, 30}, {kObiektPaproc, 20}});
+                } else if (g == kGruntBloto) {
+                    p = 0.08;
+                    o = kObiektTrzcina;
+                }
+                break;
+            case 32:
+                if (grzbiet) {
+                    p = 0.7;
+                    o = Wybierz(v, {{kObiektObsydian, 70}, {kObiektMartweDrzewo, 30}});
+                } else if (g == kGruntPopiol) {
+                    p = 0.06 + d * 0.15;
+                    o = Wybierz(v, {{kObiektMartweDrzewo, 35},
+                                    {kObiektObsydian, 35},
+                                    {kObiektKosci, 20},
+                                    {kObiektKamien, 10}});
+                } else if (g == kGruntBazalt) {
+                    p = 0.09;
+                    o = Wybierz(v, {{kObiektObsydian, 50},
+                                    {kObiektMartweDrzewo, 20},
+                                    {kObiektKomin, 20},
+                                    {kObiektKosci, 10}});
+                } else if (g == kGruntSkorupa) {
+                    p = 0.04;
+                    o = kObiektKomin;
+                }
+                break;
+            default:
+                break;
+            }
+            if (o != 0 && u < p) PostawBezpiecznie(0, r, c, o);
+        }
+    }
+}
+
+namespace {
+
+// Which ground is drawn over which at a border: the higher number wins and its picture is laid
+// over the neighbour with soft corners. Only grounds 1..15 can be laid over another.
+int Pierwszenstwo(std::uint8_t g) {
+    switch (g) {
+    case kGruntPiasek:
+        return 2;
+    case kGruntBloto:
+        return 3;
+    case kGruntSawanna:
+        return 4;
+    case kGruntCzerwonaZiemia:
+        return 5;
+    case kGruntTrawa:
+        return 6;
+    case kGruntDzungla:
+        return 6;
+    case kGruntSkala:
+        return 6;
+    case kGruntPopiol:
+        return 6;
+    case kGruntLaka:
+        return 7;
+    case kGruntMech:
+        return 7;
+    case kGruntBazalt:
+        return 7;
+    case kGruntSciolka:
+        return 8;
+    case kGruntSnieg:
+        return 9;
+    case kGruntDroga:
+        return 10;
+    case kGruntBruk:
+        return 11;
+    default:
+        return 0; // water, the animated grounds and everything above 15 take overlays only
+    }
+}
+
+} // namespace
+
+void TBudowa::Przejscia() {
+    for (int m = 0; m < 2; ++m) {
+        for (int r = 0; r < 256; ++r) {
+            for (int c = 0; c < 256; ++c) {
+                const std::uint8_t g = Grunt(m, r, c);
+                const int wlasne = Pierwszenstwo(g);
+                // Neighbours: 0 N, 1 NE, 2 E, 3 SE, 4 S, 5 SW, 6 W, 7 NW.
+                static constexpr int kR[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+                static constexpr int kC[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+                std::uint8_t sasiad[8] = {};
+                std::uint8_t najlepszy = 0;
+                int najlepszeP = wlasne;
+                for (int k = 0; k < 8; ++k) {
+                    const int rr = r + kR[k], cc = c + kC[k];
+                    if (!NaMapie(rr, cc)) continue;
+                    sasiad[k] = Grunt(m, rr, cc);
+                    const int p = Pierwszenstwo(sasiad[k]);
+                    if (sasiad[k] != g && p > najlepszeP && sasiad[k] <= 15 && sasiad[k] >= 1) {
+                        najlepszeP = p;
+                        najlepszy = sasiad[k];
+                    }
+                }
+                if (najlepszy == 0) {
+                    NadGrunt(m, r, c) = 0;
+                    continue;
+                }
+                const auto ma = [&](int k) { return sasiad[k] == najlepszy; };
+                int maska = 0;
+                if (ma(0) || ma(6) || ma(7)) maska |= 0x80; // top-left
+                if (ma(0) || ma(1) || ma(2)) maska |= 0x40; // top-right
+                if (ma(4) || ma(2) || ma(3)) maska |= 0x20; // bottom-right
+                if (ma(4) || ma(5) || ma(6)) maska |= 0x10; // bottom-left
+                NadGrunt(m, r, c) = static_cast<std::uint8_t>(maska | najlepszy);
+            }
+        }
+    }
+}
+
+} // namespace swiat

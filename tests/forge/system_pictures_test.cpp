@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/file_io.h"
+#include "engine/image_list.h"
+#include "engine/oil_stream.h"
+#include "forge/builtin_pictures.h"
+#include "forge/gfx/pack_figures.h"
+#include "forge/gfx/pack_roster.h"
+#include "forge/gfx/system_icons.h"
+#include "forge/gfx/system_pictures.h"
+#include "forge/gfx/system_scenes.h"
+#include "world/klasa.h"
+#include "world/mapa.h"
+
+namespace {
+
+using namespace gfx;
+
+// System.oil is built once for the whole suite and read back the way the game reads it.
+class SystemPicturesTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        list_ = new TImageListCollection;
+        ASSERT_EQ(list_->LoadFromMemory(WriteOil(SystemPictureItems(kDejaVuFolder))), LoadResult::Ok);
+    }
+    static void TearDownTestSuite() {
+        delete list_;
+        list_ = nullptr;
+    }
+    static TImageListCollection* list_;
+};
+TImageListCollection* SystemPicturesTest::list_ = nullptr;
+
+// What each screen draws: the item, its tile size (0: the whole picture), the least tile count,
+// and for whole pictures the exact size the screen's coordinates need.
+struct Drawn {
+    int item;
+    int tileW, tileH, tiles;
+    int width, height; // 0: not fixed
+};
+constexpr Drawn kDrawn[] = {
+    {kSysCursor, 23, 23, 5, 0, 0},
+    {kSysCloseButton, 23, 23, 3, 0, 0},
+    {kSysDimming, 0, 0, 1, 640, 480},
+    {kSysPanels, 640, 138, 3, 640, 414},
+    {kSysSlotFrame, 55, 55, 2, 0, 0},
+    {kSysIcons, 49, 49, 42, 0, 0},
+    {kSysTopBar, 0, 0, 1, 640, 0},
+    {kSysBarTrough, 318, 20, 3, 954, 20},
+    {kSysBarLife, 318, 20, 3, 954, 20},
+    {kSysBarMana, 318, 20, 3, 954, 20},
+    {kSysEffectIcons, 24, 24, 13, 0, 0},
+    {kSysLargeIcons, 50, 50, 20, 0, 0},
+    {kSysShadow, 0, 0, 1, 0, 0},
+    {kSysCastGlow, 120, 0, 4, 480, 0},
+    {14, 0, 0, 1, 120, 120},
+    {15, 0, 0, 1, 120, 120},
+    {16, 0, 0, 1, 120, 120},
+    {17, 0, 0, 1, 290, 280},
+    {18, 0, 0, 1, 290, 280},
+    {19, 0, 0, 1, 290, 280},
+    {20, 0, 0, 1, 290, 280},
+    {21, 0, 0, 1, 290, 280},
+    {22, 0, 0, 1, 290, 280},
+    {kSysTitle, 0, 0, 1, 0, 0},
+    {kSysMenuButton, 288, 44, 1, 288, 44},
+    {kSysMenuLeft, 0, 0, 1, 141, 215},
+    {kSysMenuRight, 0, 0, 1, 141, 215},
+    {27, 640, 342, 1, 640, 342},
+    {28, 640, 342, 1, 640, 342},
+    {29, 640, 342, 1, 640, 342},
+    {30, 640, 342, 1, 640, 342},
+    {31, 640, 342, 1, 640, 342},
+    {32, 640, 342, 1, 640, 342},
+    {kSysCrypt, 640, 342, 1, 640, 342},
+    {kSysBossHall, 640, 342, 1, 640, 342},
+    {kSysQuestList, 0, 0, 1, 254, 362},
+    {kSysQuestText, 0, 0, 1, 356, 243},
+    {kSysQuestGoals, 0, 0, 1, 356, 113},
+    {kSysScrollButton, 250, 23, 2, 250, 0},
+    {kSysBadge, 0, 0, 1, 20, 20},
+    {kSysSidePanel, 0, 0, 1, 29, 0},
+    {kSysSideButtons, 21, 21, 5, 0, 0},
+    {kSysSideButtonsOff, 21, 21, 5, 0, 0},
+    {kSysRollBoxes, 74, 34, 4, 0, 0},
+    {kSysPanelButtons, 39, 39, 14, 0, 0},
+    {kSysMedal, 0, 0, 1, 29, 29},
+    {kSysRestPlate, 0, 0, 1, 70, 29},
+};
+
+TEST_F(SystemPicturesTest, EveryItemTheScreensDrawExistsWithItsTiles) {
+    ASSERT_GE(list_->Count(), kSysItemCount);
+    for (const Drawn& d : kDrawn) {
+        SCOPED_TRACE("item " + std::to_string(d.item));
+        const TImageListItem& it = list_->GetItem(d.item);
+        ASSERT_FALSE(it.Picture.empty());
+        const int tw = d.tileW > 0 ? d.tileW : it.Picture.width;
+        const int th = d.tileH > 0 ? d.tileH : it.Picture.height;
+        if (d.tileW > 0) {
+            EXPECT_EQ(it.TileWidth, d.tileW);
+        }
+        if (d.tileH > 0) {
+            EXPECT_EQ(it.TileHeight, d.tileH);
+        }
+        EXPECT_GE((it.Picture.width / tw) * (it.Picture.height / th), d.tiles);
+        if (d.width > 0) {
+            EXPECT_EQ(it.Picture.width, d.width);
+        }
+        if (d.height > 0) {
+            EXPECT_EQ(it.Picture.height, d.height);
+        }
+    }
+}
+
+TEST_F(SystemPicturesTest, TheMessageBandIsSolidBelowTheBottomBar) {
+    // The overlays draw rows 85..104 of the panels picture tinted black as the message band.
+    const Image& panels = list_->GetItem(kSysPanels).Picture;
+    for (const int x : {0, 320, 639})
+        EXPECT_EQ(panels.at(x, 95) >> 24, 255u) << x;
+}
+
+TEST_F(SystemPicturesTest, TheShadowDarkensOnlyWhereItIsOpaque) {
+    // Drawn with the darkening blend, which reads the colour alone: every colour must be
+    // premultiplied by its opacity, and the corners must be black.
+    const Image& shadow = list_->GetItem(kSysShadow).Picture;
+    EXPECT_EQ(shadow.at(0, 0), 0u);
+    for (const std::uint32_t p : shadow.pixels) {
+        ASSERT_LE((p >> 16) & 0xFF, p >> 24);
+    }
+    EXPECT_GT((shadow.at(shadow.width / 2, shadow.height / 2) >> 16) & 0xFF, 64u);
+}
+
+TEST(SystemPictureExtras, AFlashBeyondTheNamedItemsIsAddedAtItsNumber) {
+    const std::vector<OilItem> items = SystemPictureItems(kDejaVuFolder, {40});
+    ASSERT_EQ(items.size(), 54u); // effect picture 40 flashes item 53
+    EXPECT_EQ(items[53].picture.width, 120);
+    EXPECT_EQ(items[53].picture.height, 120);
+    for (std::size_t i = kSysItemCount; i < 53; ++i)
+        EXPECT_FALSE(items[i].picture.empty()) << i;
+}
+
+TEST(CombatPacks, NamesBeginWithTheClassNumberAndHoldSevenFrames) {
+    struct Case {
+        int klasa;
+        const char* prefix;
+    };
+    for (const Case c : {Case{1, "001 "}, Case{16, "016 "}, Case{30, "030 "}, Case{137, "137 "}}) {
+        const std::vector<OilItem> pack = CombatPack(c.klasa, {});
+        ASSERT_EQ(pack.size(), 2u);
+        EXPECT_EQ(pack[0].name.rfind(c.prefix, 0), 0u) << pack[0].name;
+        for (const OilItem& it : pack) {
+            EXPECT_EQ(it.picture.width, kFighterTile * kFighterFrames);
+            EXPECT_EQ(it.picture.height, kFighterTile);
+            EXPECT_EQ(it.tileWidth, kFighterTile);
+            EXPECT_EQ(it.tileHeight, kFighterTile);
+        }
+    }
+}
+
+TEST(CombatPacks, TheGameAcceptsThePackAsItsClass) {
+    // The loader reads the first three characters of the first name as the class number.
+    TImageListCollection list;
+    ASSERT_EQ(list.LoadFromMemory(WriteOil(CombatPack(7, {}))), LoadResult::Ok);
+    EXPECT_EQ(std::stoi(list.GetItem(0).Name.substr(0, 3)), 7);
+}
+
+TEST(CombatPacks, FileNamesHaveThreeDigits) {
+    EXPECT_EQ(PackFileName(7), "P007.oil");
+    EXPECT_EQ(PackFileName(30), "P030.oil");
+    EXPECT_EQ(PackFileName(255), "P255.oil");
+    EXPECT_EQ(PackFileName(1234), "P999.oil");
+}
+
+TEST(CombatPacks, EveryFrameShowsTheFigureWithinItsTile) {
+    // Each of the seven frames has a figure in it, standing on the ground, clear of the edges.
+    for (const int klasa : {1, 5, 13, 17, 30}) {
+        SCOPED_TRACE(klasa);
+        const Image strip = FighterStrip(LookForClass(klasa, {}, true));
+        for (int f = 0; f < kFighterFrames; ++f) {
+            int opaque = 0, edge = 0, lowest = 0;
+            for (int y = 0; y < kFighterTile; ++y) {
+                for (int x = 0; x < kFighterTile; ++x) {
+                    if ((strip.at(f * kFighterTile + x, y) >> 24) < 200) continue;
+                    ++opaque;
+                    lowest = std::max(lowest, y);
+                    if (x == 0 || x == kFighterTile - 1 || y == 0) ++edge;
+                }
+            }
+            EXPECT_GT(opaque, 2000) << "frame " << f;
+            EXPECT_EQ(edge, 0) << "frame " << f;
+            EXPECT_GT(lowest, 200) << "frame " << f;
+        }
+    }
+}
+
+TEST(CombatPacks, NamedClassesTakeTheLookTheirNameSays) {
+    const std::string skeleton = "\x53\x5A\x4B\x49\x45\x4C\x45\x54"; // SZKIELET
+    EXPECT_EQ(LookLabel(45, skeleton), "skeleton");
+    EXPECT_EQ(LookLabel(5, "SMOK"), "dragon");
+    EXPECT_EQ(LookLabel(1, "SMOK"), "warrior"); // heroes keep their own parts
+}
+
+TEST(Pictures, AreDrawnTheSameEveryTime) {
+    EXPECT_EQ(WriteOil(CombatPack(30, {})), WriteOil(CombatPack(30, {})));
+    EXPECT_EQ(Background(32).pixels, Background(32).pixels);
+    EXPECT_EQ(CodeIcons().pixels, CodeIcons().pixels);
+}
+
+class FightingClassesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("morvane-sysgfx-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+TEST_F(FightingClassesTest, WithoutAWorldTheFirstFortyClassesGetPacks) {
+    const std::vector<FightingClass> classes = FightingClasses(dir_.string());
+    ASSERT_EQ(classes.size(), 40u);
+    EXPECT_EQ(classes.front().klasa, 1);
+    EXPECT_EQ(classes.back().klasa, 40);
+}
+
+TEST_F(FightingClassesTest, EveryNamedClassOfTheWorldGetsAPack) {
+    std::vector<std::uint8_t> world(kRozmiarWorldMap, 0);
+    const std::size_t start = kRozmiarWorldMap - 256 * TKlasa::kRecordSize;
+    auto name = [&](int k, const std::string& n, int effect) {
+        TKlasa klasa;
+        klasa.Nazwa = n;
+        klasa.Efekt = static_cast<std::uint8_t>(effect);
+        const auto bytes = klasa.ToBytes();
+        std::copy(bytes.begin(), bytes.end(),
+                  world.begin() + static_cast<std::ptrdiff_t>(start + k * TKlasa::kRecordSize));
+    };
+    name(1, "RYCERZ", 1);
+    name(5, "WILK", 1);
+    name(31, "STRAZNIK", 2);
+    name(200, "SMOK", 3);
+    ASSERT_TRUE(WriteFileAtomically((dir_ / "World.map").string(), world));
+    std::vector<int> numbers;
+    for (const FightingClass& c : FightingClasses(dir_.string()))
+        numbers.push_back(c.klasa);
+    // The heroes and the cursed form always fight, named or not.
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 16, 31, 200}));
+}
+
+} // namespace

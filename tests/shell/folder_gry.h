@@ -1,0 +1,92 @@
+#pragma once
+// A scratch game folder for the shell's scenarios: a small world whose start transporter leads to
+// cell (column 10, row 12) of the forest, the four hero classes with their names, one-picture
+// image lists and the packs of classes 1..4. Removed with the object.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/cp1250.h"
+#include "engine/file_io.h"
+#include "engine/oil_stream.h"
+#include "shell/menu.h"
+#include "shell/nakladki.h"
+#include "shell/opowiesc.h"
+#include "shell/wejscie.h"
+#include "world/klasa.h"
+#include "world/mapa.h"
+
+// The state of the menu, the input and the overlays back to the program start, before a
+// scenario begins (the whole-game reset may not reach it yet).
+inline void ResetujInterfejs() {
+    StanNakladek.reset();
+    StanWejscia.reset();
+    StanMenu.reset();
+    StanOpowiesci.reset();
+}
+
+class FolderGry {
+  public:
+    static constexpr int kDomX = 10; // the start cell: column and row
+    static constexpr int kDomY = 12;
+
+    FolderGry() {
+        ResetujInterfejs();
+        namespace fs = std::filesystem;
+        std::string wzor = (fs::temp_directory_path() / "mv-shell-XXXXXX").string();
+        root_ = ::mkdtemp(wzor.data());
+        fs::create_directories(root_ / "Gfx");
+        fs::create_directories(root_ / "Txt");
+        static TMapa mapa; // large: keep it off the stack
+        mapa = TMapa{};
+        // The start descriptor: the forest (kind 84), transporter 1; its one exit on the surface.
+        mapa.Wyzwalacze[0][0][0] = SlowoWyzwalacza(84, 1);
+        mapa.Wyzwalacze[0][kDomY][kDomX] = SlowoWyzwalacza(kWyzwalaczWyjscie, 1);
+        for (auto& wiersz : mapa.Grunty[0])
+            wiersz.fill(1);
+        TKlasy klasy{};
+        const char* nazwy[] = {"", "RYCERZ", "LOWCA", "ZBÓJ", "MAG"};
+        for (int k = 1; k <= 4; ++k) {
+            klasy[static_cast<std::size_t>(k)].Nazwa = Utf8ToCp1250(nazwy[k]);
+            klasy[static_cast<std::size_t>(k)].Ofensywa = 5;
+            klasy[static_cast<std::size_t>(k)].Kondycja = 5;
+        }
+        zapisz("World.map", WorldMapBajty(mapa, klasy));
+        // The system list up to the bottom bar (picture 3, opaque black), so that the bar covers
+        // what the frame before drew under it.
+        std::vector<OilItem> system(4);
+        for (std::size_t i = 0; i < system.size(); ++i) {
+            system[i].name = "SYSTEM " + std::to_string(i);
+            system[i].picture = Image(4, 4, 0xFF336699);
+        }
+        system[3].picture = Image(640, 105, 0xFF000000);
+        zapisz("Gfx/System.oil", WriteOil(system));
+        lista("Gfx/Mapa.oil", "MAPA");
+        for (int k = 1; k <= 4; ++k)
+            lista("Gfx/P00" + std::to_string(k) + ".oil", "00" + std::to_string(k) + " KLASA");
+    }
+    ~FolderGry() { std::filesystem::remove_all(root_); }
+    FolderGry(const FolderGry&) = delete;
+    FolderGry& operator=(const FolderGry&) = delete;
+
+    std::string sciezka() const { return root_.string() + "/"; }
+    void zapisz(const std::string& nazwa, const std::vector<std::uint8_t>& bajty) const {
+        ASSERT_TRUE(WriteFileAtomically((root_ / nazwa).string(), bajty));
+    }
+    void zapiszTekst(const std::string& nazwa, const std::string& tekst) const {
+        zapisz(nazwa, std::vector<std::uint8_t>(tekst.begin(), tekst.end()));
+    }
+    bool jest(const std::string& nazwa) const { return std::filesystem::exists(root_ / nazwa); }
+
+  private:
+    void lista(const std::string& nazwa, const std::string& pierwszy) const {
+        OilItem item;
+        item.name = pierwszy;
+        item.picture = Image(4, 4, 0xFF336699);
+        zapisz(nazwa, WriteOil({item}));
+    }
+    std::filesystem::path root_;
+};
