@@ -223,12 +223,12 @@ void TBudowa::Zadania() {
                     ++swiat_->LiczbaSkarbow;
                 }
             } else if (c.Rodzaj == TRodzajCelu::Zabicia || c.Rodzaj == TRodzajCelu::ZabiciaSpecjalnych) {
-                const bool spec = c.Rodzaj == TRodzajCelu::ZabiciaSpecjalnych;
-                std::vector<std::uint16_t> s{Slowo((spec ? 39 : 13) + c.PoziomKotwicy / 4, c.KlasaZabic),
+                const bool specjalny = c.Rodzaj == TRodzajCelu::ZabiciaSpecjalnych;
+                std::vector<std::uint16_t> s{Slowo((specjalny ? 39 : 13) + c.PoziomKotwicy / 4, c.KlasaZabic),
                                              Slowo(108 + g, p)};
                 for (int n = c.Ile; n > 0;) {
                     const int krok = std::min(n, 5);
-                    s.push_back(Slowo((spec ? 117 : 112) + krok, p));
+                    s.push_back(Slowo((specjalny ? 117 : 112) + krok, p));
                     n -= krok;
                 }
                 if (Sekwencja(c.Kotwica, s, cc)) {
@@ -238,7 +238,7 @@ void TBudowa::Zadania() {
                     ps.Klasa = c.KlasaZabic;
                     ps.Potwor = true;
                     ps.Poziom = c.PoziomKotwicy;
-                    ps.Specjalny = spec;
+                    ps.Specjalny = specjalny;
                     const int w = c.Kotwica.Mapa == 0 ? WyspaPola(c.Kotwica.R, c.Kotwica.C) : 0;
                     ps.Kraina = w ? KrainaWyspy(w - 1) : 0;
                     swiat_->Postacie.push_back(ps);
@@ -311,10 +311,10 @@ void TBudowa::PotworyObszaru(int mapa, int obszar, const TPopulacja& pop, const 
         const int poziom =
             pop.PoziomOd + static_cast<int>(t * (pop.PoziomDo - pop.PoziomOd + 3)) + los.Miedzy(-2, 2);
         const int klasa = Losuj(pop.Klasy, los);
-        const bool spec = los.Procent(pop.ProcentSpecjalnych);
+        const bool specjalny = los.Procent(pop.ProcentSpecjalnych);
         static constexpr int kPakiety[] = {2, 3, 4, 25, 26, 27, 28, 29, 30, 1};
         const int pakiet = los.Procent(pop.ProcentPakietow) ? kPakiety[los.Do(10)] : 0;
-        if (PostawPotwora({mapa, r, c}, klasa, std::clamp(poziom, pop.PoziomOd, pop.PoziomDo), spec, pakiet,
+        if (PostawPotwora({mapa, r, c}, klasa, std::clamp(poziom, pop.PoziomOd, pop.PoziomDo), specjalny, pakiet,
                           kraina))
             ++postawione;
     }

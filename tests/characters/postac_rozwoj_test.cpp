@@ -292,7 +292,7 @@ TEST_F(RegeneracjaTest, SpecialisationDrawBelowEightOfOneHundred) {
         std::uint8_t bajt;
         std::uint8_t pakiet;
         bool old;
-        bool spec;
+        bool specjalny;
     } tabela[] = {
         {19, 0, false, true},
         {20, 0, false, false},
@@ -305,8 +305,8 @@ TEST_F(RegeneracjaTest, SpecialisationDrawBelowEightOfOneHundred) {
         Los(4, w.bajt);
         c.OldSpecjalizacja = w.old;
         c.Regeneracja(false);
-        EXPECT_EQ(c.Specjalizacja, w.spec) << "byte " << int{w.bajt} << " package " << int{w.pakiet};
-        EXPECT_EQ(c.Zloto, w.spec ? 100 : 12);
+        EXPECT_EQ(c.Specjalizacja, w.specjalny) << "byte " << int{w.bajt} << " package " << int{w.pakiet};
+        EXPECT_EQ(c.Zloto, w.specjalny ? 100 : 12);
     }
 }
 
@@ -470,7 +470,7 @@ TEST_F(RozwojTest, PrzedWalkaSetsRegionSpeedForMonstersOnly) {
     const struct {
         int kraina;
         int przygoda;
-        bool spec;
+        bool specjalny;
         std::uint8_t pakiet;
         int szybkosc;
     } tabela[] = {{27, 0, false, 0, 0},
@@ -487,7 +487,7 @@ TEST_F(RozwojTest, PrzedWalkaSetsRegionSpeedForMonstersOnly) {
     for (const auto& w : tabela) {
         TPostac& c = Postac(40, 9);
         c.Szybkosc = 4;
-        c.Specjalizacja = w.spec;
+        c.Specjalizacja = w.specjalny;
         c.Pakiet = w.pakiet;
         kraina = w.kraina;
         numerPrzygody = w.przygoda;
@@ -559,7 +559,7 @@ TEST_F(RozwojTest, PoWalkaGoldRewards) {
     UstawKlase(9, "ORK", 1, 1, 10, 10, 20);
     const struct {
         int przeciwnik;
-        bool spec;
+        bool specjalny;
         std::uint8_t zadanie;
         std::uint8_t pakiet;
         int przygoda;
@@ -580,7 +580,7 @@ TEST_F(RozwojTest, PoWalkaGoldRewards) {
             TPostac& o = Postac(w.przeciwnik, 0);
             o.MacierzK = 9; // the gold of the spawn class counts, even once beaten
             o.Poziom = 17;
-            o.Specjalizacja = w.spec;
+            o.Specjalizacja = w.specjalny;
             o.Zadanie = w.zadanie;
             o.Pakiet = w.pakiet;
         }

@@ -292,7 +292,7 @@ Bytes makeBmp(const BmpSpec& s) {
 
 struct BmpCase {
     std::string label;
-    BmpSpec spec;
+    BmpSpec opis;
     std::vector<std::uint32_t> expected;
 };
 
@@ -318,9 +318,9 @@ TEST(BmpDecodeTest, ReadsTheUncompressedKinds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         Image image;
-        ASSERT_EQ(DecodeBmp(makeBmp(c.spec), image), BmpResult::Ok);
-        EXPECT_EQ(image.width, c.spec.width);
-        EXPECT_EQ(image.height, std::abs(c.spec.height));
+        ASSERT_EQ(DecodeBmp(makeBmp(c.opis), image), BmpResult::Ok);
+        EXPECT_EQ(image.width, c.opis.width);
+        EXPECT_EQ(image.height, std::abs(c.opis.height));
         EXPECT_EQ(image.pixels, c.expected);
     }
 }
