@@ -30,6 +30,7 @@ function(morvane_test_folder folder)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${target} PRIVATE
         MORVANE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+        MORVANE_CONTENT="${PROJECT_SOURCE_DIR}/content"
         MORVANE_GAME_DIR="${MORVANE_GAME_DIR}")
     gtest_discover_tests(${target} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
         DISCOVERY_TIMEOUT 60)

@@ -28,6 +28,13 @@ bool Store(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 
 } // namespace
 
+std::string ScoreFileName(std::string_view song) {
+    constexpr std::string_view kShort = "Spec";
+    std::string name(song);
+    if (song.size() > kShort.size() && song.substr(song.size() - kShort.size()) == kShort) name += "jalna";
+    return name + ".txt";
+}
+
 int ForgeAudio(const std::string& contentDir, const std::string& gameDir) {
     const std::string out = gameDir + "/Sfx";
     std::error_code ec;
@@ -42,7 +49,7 @@ int ForgeAudio(const std::string& contentDir, const std::string& gameDir) {
             if (!Store(file, sfx::EncodeWav(sfx::MakeEffect(n)))) return 1;
         }
         for (std::string_view name : kSongNames) {
-            const std::string scoreFile = contentDir + "/music/" + std::string(name) + ".txt";
+            const std::string scoreFile = contentDir + "/music/" + ScoreFileName(name);
             const auto text = ReadFileBytes(scoreFile, 1 << 20);
             if (!text) {
                 std::fprintf(stderr, "forge audio: cannot read the score %s\n", scoreFile.c_str());

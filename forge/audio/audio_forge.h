@@ -13,6 +13,10 @@ inline constexpr std::array<std::string_view, 16> kSongNames = {
     "MapaPlaza", "MapaGory",  "MapaDzungla",    "MapaPieklo",
 };
 
+// The score of a song in content/music/: the song's own name, with the fights against specialised
+// opponents spelled out (WalkaSpec -> WalkaSpecjalna.txt).
+std::string ScoreFileName(std::string_view song);
+
 // Bitrate of the songs, kbit/s, constant.
 inline constexpr int kSongKbps = 128;
 

@@ -337,9 +337,7 @@ TEST(Mp3File, IsProducedWithoutTagsAndRepeatably) {
 // Every score of the game reads and lasts as long as a song should.
 TEST(GameScores, AllReadAndFitTheirLength) {
   for (std::string_view name : kSongNames) {
-    const std::string path = std::string(MORVANE_FIXTURES) +
-                             "/../../content/music/" + std::string(name) +
-                             ".txt";
+    const std::string path = std::string(MORVANE_CONTENT) + "/music/" + ScoreFileName(name);
     std::ifstream in(path);
     ASSERT_TRUE(in) << path;
     std::stringstream text;

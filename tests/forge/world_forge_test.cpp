@@ -176,7 +176,7 @@ TEST_F(SwiatFixture, SourceMistakesNameTheirPlace) {
 
 // The shipped world: generated twice from the same sources it gives the same bytes, and it passes.
 TEST(SwiatGry, ShippedWorldIsDeterministicAndValid) {
-    const std::string content = std::string(MORVANE_FIXTURES) + "/../../content/world";
+    const std::string content = std::string(MORVANE_CONTENT) + "/world";
     const swiat::TTrescSwiata t = swiat::WczytajTresc(content);
     const auto a = swiat::ZbudujSwiat(t);
     const auto b = swiat::ZbudujSwiat(t);
