@@ -29,10 +29,10 @@ bool Store(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 } // namespace
 
 std::string ScoreFileName(std::string_view song) {
-    constexpr std::string_view kShort = "Spec";
-    std::string name(song);
-    if (song.size() > kShort.size() && song.substr(song.size() - kShort.size()) == kShort) name += "jalna";
-    return name + ".txt";
+    // The fights against specialised opponents are scored as fights against the elite.
+    if (song == "WalkaSpec") return "WalkaElita.txt";
+    if (song == "WalkaKryptySpec") return "WalkaKryptyElita.txt";
+    return std::string(song) + ".txt";
 }
 
 int ForgeAudio(const std::string& contentDir, const std::string& gameDir) {

@@ -13,8 +13,8 @@ inline constexpr std::array<std::string_view, 16> kSongNames = {
     "MapaPlaza", "MapaGory",  "MapaDzungla",    "MapaPieklo",
 };
 
-// The score of a song in content/music/: the song's own name, with the fights against specialised
-// opponents spelled out (WalkaSpec -> WalkaSpecjalna.txt).
+// The score of a song in content/music/: the song's own name, but the fights against specialised
+// opponents are scored as fights against the elite (WalkaElita.txt, WalkaKryptyElita.txt).
 std::string ScoreFileName(std::string_view song);
 
 // Bitrate of the songs, kbit/s, constant.
