@@ -16,6 +16,7 @@
 #include "forge/gfx/map_postacie.h"
 #include "forge/gfx/map_swiat.h"
 #include "forge/world/obiekty.h"
+#include "support/folder_tymczasowy.h"
 #include "world/mapa.h"
 
 namespace {
@@ -251,14 +252,13 @@ TEST(MapPicturesWorld, NamesPickTheirFigure) {
 }
 
 TEST(MapPicturesForge, WritesTheListWithoutAWorldFile) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "morvane_map_pictures_test";
-    std::filesystem::remove_all(dir);
+    const FolderTymczasowy folder{"map-pictures"};
+    const std::filesystem::path& dir = folder.Sciezka();
     std::filesystem::create_directories(dir / "Gfx");
     ASSERT_EQ(ForgeMapPictures(dir.string(), ""), 0);
     const auto bytes = ReadFileBytes((dir / "Gfx" / "Mapa.oil").string());
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(ReadOil(*bytes).items.size(), static_cast<std::size_t>(kLiczbaItemow));
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

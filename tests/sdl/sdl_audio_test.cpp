@@ -1,4 +1,5 @@
 #include "engine/sdl/sdl_audio.h"
+#include "support/folder_tymczasowy.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,13 @@ void WriteWav(const std::filesystem::path& path, int milliseconds) {
 
 class SdlAudioTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "sdl_audio_test";
+    FolderTymczasowy folder{"sdl-audio"};
+    const std::filesystem::path& dir = folder.Sciezka();
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::filesystem::create_directories(dir);
         WriteWav(dir / "long.wav", 2000);
         WriteWav(dir / "short.wav", 100);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
 TEST_F(SdlAudioTest, SoundsOverlapOnSeparateChannels) {

@@ -1,3 +1,4 @@
+#include "support/folder_tymczasowy.h"
 #include "ustaw/okno_ustawien.h"
 
 #include <gtest/gtest.h>
@@ -286,10 +287,10 @@ TEST(UruchomProgram, MissingProgramIsReportedNotStarted) {
 
 TEST(UruchomProgram, FileThatCannotRunIsReported) {
     // A plain file without execute permission: the start fails and says why.
-    const auto sciezka = fs::temp_directory_path() / "ustaw-test-nie-program";
+    const FolderTymczasowy folder{"ustaw-nie-program"};
+    const auto sciezka = folder / "nie-program";
     std::ofstream(sciezka) << "nie program\n";
     const auto wynik = UruchomProgram({sciezka.string()});
-    fs::remove(sciezka);
     EXPECT_FALSE(wynik.Uruchomiono);
     EXPECT_FALSE(wynik.Komunikat.empty());
 }
