@@ -17,6 +17,15 @@ function(morvane_target target)
     endif()
 endfunction()
 
+# Where tests find their fixtures, the authored content, the build's game folder and the forged data.
+function(morvane_test_paths target)
+    target_compile_definitions(${target} PRIVATE
+        MORVANE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+        MORVANE_CONTENT="${PROJECT_SOURCE_DIR}/content"
+        MORVANE_GAME_DIR="${MORVANE_GAME_DIR}"
+        MORVANE_DATA_DIR="${MORVANE_DATA_DIR}")
+endfunction()
+
 # A test executable made of every *_test.cpp of one folder under tests/.
 function(morvane_test_folder folder)
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*_test.cpp)
@@ -28,10 +37,7 @@ function(morvane_test_folder folder)
     morvane_target(${target})
     target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_compile_definitions(${target} PRIVATE
-        MORVANE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
-        MORVANE_CONTENT="${PROJECT_SOURCE_DIR}/content"
-        MORVANE_GAME_DIR="${MORVANE_GAME_DIR}")
+    morvane_test_paths(${target})
     gtest_discover_tests(${target} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
         DISCOVERY_TIMEOUT 60)
 endfunction()
