@@ -347,6 +347,9 @@ void FormMouseUp(TOknoGry& gra, MouseButton przycisk, int x, int y) {
             CelBudynek = -1;
             WybraneZadanie = 0;
         } else if (przycisk == MouseButton::Left) {
+            // A tap pressed and released within one frame still names its point, as a held
+            // button would have in the frames between.
+            if (Trzymanie) IdzDoKursora(MyszX, MyszY);
             if (Ekran != kEkranMenu && !RozmowaOtwarta()) LewyKlikWGrze(gra);
             if (WskazanaKlasa != 0) {
                 WybranaKlasa = WskazanaKlasa;

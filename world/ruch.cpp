@@ -343,15 +343,18 @@ void PodniesSkarb(int s) {
 
 // --- the own hero's route ---------------------------------------------------------------------
 
+void IdzDoKursora(int myszX, int myszY) {
+    TPostac& h = Postacie[kBohater];
+    const TVector2 kursor{static_cast<float>(Mapa.X + myszX), static_cast<float>(Mapa.Y + myszY)};
+    if (std::fabs(kursor.X - h.X) > kKrokRuchu || std::fabs(kursor.Y - h.Y) > kKrokRuchu) {
+        h.Cel = kursor;
+        h.LiczStopnie(true);
+    }
+}
+
 void SterujBohaterem(int myszX, int myszY) {
     TPostac& h = Postacie[kBohater];
-    if (Trzymanie) {
-        const TVector2 kursor{static_cast<float>(Mapa.X + myszX), static_cast<float>(Mapa.Y + myszY)};
-        if (std::fabs(kursor.X - h.X) > kKrokRuchu || std::fabs(kursor.Y - h.Y) > kKrokRuchu) {
-            h.Cel = kursor;
-            h.LiczStopnie(true);
-        }
-    }
+    if (Trzymanie) IdzDoKursora(myszX, myszY);
     h.LiczStopnie(false);
 
     if (NowaSciezka) {

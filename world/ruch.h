@@ -91,6 +91,8 @@ void OtworzRozmowe(int i);
 // the notice to the other player; the spot is gone until the next world reset.
 void PodniesSkarb(int s);
 
+// The hero heads for the map point under the mouse when it is more than a step away.
+void IdzDoKursora(int myszX, int myszY);
 // The own hero's steering before the world steps: walking at the mouse while the button is held,
 // then the route asked for by a map click (with the entrance check on its destination).
 void SterujBohaterem(int myszX, int myszY);

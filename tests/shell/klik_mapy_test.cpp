@@ -1,0 +1,41 @@
+// A click on the map sends the hero there, however short the click is.
+#include <gtest/gtest.h>
+
+#include "characters/postac.h"
+#include "folder_gry.h"
+#include "persistence/zapis.h"
+#include "shell/menu.h"
+#include "shell/stan_gry.h"
+#include "support/scenariusz.h"
+#include "world/mapa.h"
+
+namespace {
+
+TEST(KlikMapy, ATapWithinOneFrameSendsTheHeroToThePointUnderTheMouse) {
+    FolderGry folder;
+    Scenariusz s(folder.sciezka());
+    ASSERT_TRUE(s.utworzone);
+    s.Klatki(2);
+    WybranySlot = 6;
+    WybranaKlasa = 1;
+    WczytajSlot = false;
+    RozpocznijGre(s.gra);
+    for (int i = 0; i < 600 && (Ekran != kEkranMapa || Opowiesc != 0 || BlokadaKlatki != 0); ++i) {
+        if (Opowiesc == 2) s.Klik(320, 240);
+        s.Klatki(1);
+    }
+    ASSERT_EQ(Ekran, kEkranMapa);
+    const TPostac& h = Postacie[kBohater];
+    const float startX = h.X;
+    const float celX = static_cast<float>(Mapa.X) + 320.0f + 98.0f;
+    const float celY = static_cast<float>(Mapa.Y) + 200.0f;
+
+    // Press and release reach the game before the next frame, as a touchpad tap does.
+    s.Klik(static_cast<int>(celX - static_cast<float>(Mapa.X)), static_cast<int>(celY - static_cast<float>(Mapa.Y)));
+    s.Klatki(60);
+    EXPECT_NE(h.X, startX);
+    EXPECT_NEAR(h.X, celX, 49.0f);
+    EXPECT_NEAR(h.Y, celY, 49.0f);
+}
+
+} // namespace
