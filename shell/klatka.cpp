@@ -13,6 +13,7 @@
 #include "shell/okno_gry.h"
 #include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
+#include "towns/usluga.h"
 #include "world/mapa_rysuj.h"
 #include "world/mapa.h"
 
@@ -107,6 +108,7 @@ void TOknoGry::OmegaCzasTimer() {
     if (Ekran == kEkranPostac) RysujKartePostaci(*this);
     if (Ekran == kEkranPrzedmioty) RysujPanelPrzedmiotow(*this);
     if (Ekran == kEkranCzary) RysujPanelCzarow(*this);
+    if (Ekran == kEkranUsluga) RysujUsluge(*this);
 
     // 13. The overlays with the fade and the cursor, the covers of the transitions, the story
     // screen and the brightness.

@@ -7,6 +7,7 @@
 #include "persistence/zapis.h"
 #include "shell/okno_gry.h"
 #include "shell/stan_gry.h"
+#include "towns/usluga.h"
 #include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
@@ -43,4 +44,5 @@ void PodlaczLacza() {
 
     PodlaczWalke();
     PodlaczEkranWalki();
+    PodlaczUslugi();
 }

@@ -5,6 +5,7 @@
 #include "characters/postac.h"
 #include "net/pakiet.h"
 #include "persistence/zapis.h"
+#include "towns/usluga.h"
 #include "towns/zadanie.h"
 #include "world/populacja.h"
 #include "world/sciezka.h"
@@ -44,5 +45,6 @@ void ResetujCalyStan() {
     StanWejscia.reset();
     StanMenu.reset();
     StanOpowiesci.reset();
+    StanUslugi.reset();
     PodlaczLacza();
 }
