@@ -189,6 +189,10 @@ void RysujMape(TOknoGry& gra) {
                     grunty->Draw(x, y, 0, kZwykle);
                 else if (g != 0)
                     grunty->Draw(x, y, g, kZwykle);
+                else // no ground (the rock around the crypts): black, not what a past frame left
+                    ekran.DrawRectangle(static_cast<int>(x), static_cast<int>(y),
+                                        static_cast<int>(x) + kBokPola - 1, static_cast<int>(y) + kBokPola - 1,
+                                        true, 0, 0, 0, 0);
                 if (animowanyGrunt(g)) grunty->Draw(x, y, puls, g - 3, kZwykle);
                 const int n = Mapa.NadGrunty[m][uw][uk];
                 if (n > 15 && (n & 15) != 0) {
