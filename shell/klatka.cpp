@@ -13,7 +13,9 @@
 #include "shell/okno_gry.h"
 #include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
+#include "towns/panele_informacji.h"
 #include "towns/usluga.h"
+#include "towns/zadania_panel.h"
 #include "world/mapa_rysuj.h"
 #include "world/mapa.h"
 
@@ -49,6 +51,7 @@ void TOknoGry::OmegaCzasTimer() {
     StanGry.WskazanePole = -1;
     StanGry.PasekBoczny = 0;
     StanGry.WskazanyOpis = 0;
+    WskazanaKlasa = 0;
     TPostac& bohater = Postacie[kBohater];
     bohater.Zloto = std::min(bohater.Zloto, 999999);
     bohater.Poziom = std::min<std::uint8_t>(bohater.Poziom, kMaksPoziom);
@@ -65,7 +68,9 @@ void TOknoGry::OmegaCzasTimer() {
     // A conversation blocks a fight.
     if (Przeciwnik >= 0 && StanGry.RozmowaCzas > 0) Przeciwnik = -1;
 
-    // 6.-7. The start and the end of a fight, each only when its time has come.
+    // 6.-7. The start and the end of a fight, each only when its time has come (a beaten quest
+    // boss starts the closing story).
+    PodlaczOknoZadan(*this);
     TWalkaOkna walka(*this);
     RozpocznijWalke(walka);
     ZakonczWalke(walka);
@@ -106,9 +111,12 @@ void TOknoGry::OmegaCzasTimer() {
         RysujWalke(*this);
     }
     if (Ekran == kEkranPostac) RysujKartePostaci(*this);
+    if (Ekran == kEkranZadania) RysujZadania(*this);
     if (Ekran == kEkranPrzedmioty) RysujPanelPrzedmiotow(*this);
     if (Ekran == kEkranCzary) RysujPanelCzarow(*this);
     if (Ekran == kEkranUsluga) RysujUsluge(*this);
+    if (Ekran == kEkranMapaSwiata) RysujMapeSwiata(*this);
+    if (Ekran == kEkranWiedza) RysujWiedze(*this);
 
     // 13. The overlays with the fade and the cursor, the covers of the transitions, the story
     // screen and the brightness.

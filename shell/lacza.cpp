@@ -7,7 +7,9 @@
 #include "persistence/zapis.h"
 #include "shell/okno_gry.h"
 #include "shell/stan_gry.h"
+#include "towns/rozmowa.h"
 #include "towns/usluga.h"
+#include "towns/zadania_panel.h"
 #include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
@@ -45,4 +47,6 @@ void PodlaczLacza() {
     PodlaczWalke();
     PodlaczEkranWalki();
     PodlaczUslugi();
+    PodlaczZadania();
+    PodlaczRozmowy();
 }

@@ -11,6 +11,7 @@
 #include "shell/okno_gry.h"
 #include "shell/stan_gry.h"
 #include "shell/wejscie.h"
+#include "towns/rozmowa.h"
 #include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
@@ -192,6 +193,7 @@ void StartGry(TOknoGry&) {
     for (TPostac& p : Postacie) {
         if (p.Zadanie == 0) continue;
         AktywnaMapa = p.MapaTyp;
+        WczytajNazwe(p);
         TZadanie& z = Zadania[p.Zadanie];
         if (p.ZCel >= 1 && p.ZCel <= kLiczbaCelow) {
             std::string& nazwaCelu = z.ZCelX[p.ZCel];
@@ -225,8 +227,10 @@ void NowaPrzygoda(TOknoGry& gra) {
     TablicaLosow = TablicaLosowNastepna;
     if (NumerPrzygody < kMaksNumerPrzygody) ++NumerPrzygody;
     ResetSwiata();
-    for (const TPostac& p : Postacie)
+    for (TPostac& p : Postacie) {
         AktywnaMapa = p.MapaTyp;
+        if (p.Zadanie != 0) WczytajNazwe(p);
+    }
 
     TPostac& h = Postacie[kBohater];
     g.PakietP1 = h.Klasa;

@@ -62,6 +62,11 @@ inline bool& BezWstepu = StanMenu.BezWstepu;
 
 // Draws the menu of MenuStan and finds the button and class under the mouse (menu_ekran.cpp).
 void RysujMenu(TOknoGry& gra);
+// The walking figure of class klasa (1..) at (x, y), 49 × 49 pixels; true when the mouse is over
+// it. Once a hero's name is entered (and not being typed) it is drawn opaque, the hovered one over
+// a magenta ring and kept in WskazanaKlasa; otherwise it is drawn faint. The font's red becomes
+// 255 when hovered, 0 otherwise.
+bool RysujKlase(TOknoGry& gra, int x, int y, int klasa);
 
 // A left click on menu button id (WskazanyPrzycisk), after the click sound.
 void WykonajPrzyciskMenu(TOknoGry& gra, std::uint8_t id);

@@ -64,17 +64,22 @@ int KlatkaChodu() {
     return 0;
 }
 
-// A class picture of the new-hero screen; it can be chosen only once a name is entered.
-void RysujKlase(TOknoGry& gra, int x, int y, int klasa) {
+} // namespace
+
+// A class picture (the new-hero screen, the knowledge panel); it can be chosen only once a name
+// is entered. The font's red tells the caller's text whether it is hovered.
+bool RysujKlase(TOknoGry& gra, int x, int y, int klasa) {
+    const bool nad = NadKlasa(x, y);
+    gra.OmegaText.Red = nad ? 255 : 0;
     const auto* o = Obraz(gra.OmegaMapGrafa, kObrazPostaci);
     const int klatka = (klasa - 1) * 3 + KlatkaChodu();
     if (Zapis.Imie().empty() || StanGry.WpisImienia) {
         DrawParams p;
         p.color = ColorARGB(255, 255, 255, 128);
         if (o) o->Draw(static_cast<float>(x), static_cast<float>(y), p, klatka, 0);
-        return;
+        return nad;
     }
-    if (NadKlasa(x, y)) {
+    if (nad) {
         if (const auto* ring = Obraz(gra.OmegaMapGrafa, kObrazZnacznika)) {
             DrawParams p;
             p.color = ColorARGB(255, 0, 255);
@@ -83,7 +88,10 @@ void RysujKlase(TOknoGry& gra, int x, int y, int klasa) {
         WskazanaKlasa = static_cast<std::uint8_t>(klasa);
     }
     if (o) o->Draw(static_cast<float>(x), static_cast<float>(y), klatka, 0);
+    return nad;
 }
+
+namespace {
 
 void RysujPortret(TOknoGry& gra, int x, int y, int klasa, bool specjalizacja) {
     if (klasa < 1) return;

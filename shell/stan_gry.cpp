@@ -5,8 +5,10 @@
 #include "characters/postac.h"
 #include "net/pakiet.h"
 #include "persistence/zapis.h"
+#include "towns/rozmowa.h"
 #include "towns/usluga.h"
 #include "towns/zadanie.h"
+#include "towns/zadania_postep.h"
 #include "world/populacja.h"
 #include "world/sciezka.h"
 #include "shell/lacza.h"
@@ -34,6 +36,7 @@ void ResetujCalyStan() {
     StanKatalogu.reset();
     StanZapisu.reset();
     StanZadan.reset();
+    StanPaneluZadan.reset();
     StanPopulacji.reset();
     StanSciezki.reset();
     StanWalki.reset();
@@ -46,5 +49,6 @@ void ResetujCalyStan() {
     StanMenu.reset();
     StanOpowiesci.reset();
     StanUslugi.reset();
+    StanRozmowy.reset();
     PodlaczLacza();
 }

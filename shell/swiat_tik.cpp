@@ -10,6 +10,7 @@
 #include "shell/napisy.h"
 #include "shell/okno_gry.h"
 #include "shell/stan_gry.h"
+#include "towns/rozmowa.h"
 #include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
@@ -176,19 +177,9 @@ void SkutkiRozmowy(int s) {
     const int numer = r.Zadanie;
     if (numer == 0) return;
     TZadanie& z = Zadania[static_cast<std::size_t>(numer)];
-    const TPostac& h = Postacie[kBohater];
 
     // 1. The character's own requirements.
-    int spelnione = 0;
-    if (r.WCeleZ != 0) {
-        const TZadanie& w = Zadania[r.WCeleZ];
-        for (int g = 1; g <= kLiczbaCelow; ++g)
-            if (w.ZCelL[g] != 0 && w.ZCelI[g] == w.ZCelL[g]) ++spelnione;
-    }
-    if (r.WZadanie != 0 && Zadania[r.WZadanie].Aktywnosc != StanZadania::Wykonane) return;
-    if (r.WCeleZ != 0 && spelnione < r.WCele) return;
-    if (r.WAktywnosc != 0 && Zadania[r.WAktywnosc].Aktywnosc == StanZadania::Nieznane) return;
-    if (h.Poziom < r.WPoziom) return;
+    if (!SpelniaWymagania(r)) return;
 
     // 2. The giver hands the quest out...
     if (r.ZStarter && z.Aktywnosc == StanZadania::Nieznane) {
@@ -197,10 +188,7 @@ void SkutkiRozmowy(int s) {
     }
     // 3. ...and, with every goal reached, takes it back and shows the reward.
     if (r.ZStarter && z.Aktywnosc == StanZadania::Przyjete) {
-        bool wszystkie = true;
-        for (int g = 1; g <= kLiczbaCelow; ++g)
-            if (z.ZCelI[g] < z.ZCelL[g]) wszystkie = false;
-        if (wszystkie) {
+        if (CeleWykonane(z)) {
             z.Aktywnosc = StanZadania::Wykonane;
             StanGry.RozmowaCzas = kCzasStronyRozmowy;
             Nagroda = true;

@@ -7,6 +7,7 @@
 #include "shell/liczby.h"
 #include "shell/okno_gry.h"
 #include "shell/stan_gry.h"
+#include "towns/zadania_postep.h"
 #include "world/swiat.h"
 
 namespace {
@@ -87,8 +88,9 @@ void TOknoGry::WczytajZasoby() {
     ZaladujDzwiekiIMuzyke(Folder, Ustawienia.GlosnoscDzwiekow, Ustawienia.GlosnoscMuzyki, OmegaDzwiek, OmegaMuza,
                           Audio);
 
-    // 8. The world.
+    // 8. The world, then the quest names.
     if (const std::uint8_t kod = WczytajSwiat(Folder, Ustawienia.TrybSieci); kod != 0) KodBledu = kod;
+    if (const std::uint8_t kod = WczytajNazwyZadan(Folder); kod != 0) KodBledu = kod;
 
     // 9. The main menu.
     Bohater = 0;

@@ -12,6 +12,26 @@ void TZadanie::WyczyscPostep() {
     ZCelL.fill(0);
 }
 
+std::uint8_t WsCele(const TZadanie& z) {
+    std::uint8_t n = 0;
+    for (int g = 1; g <= kLiczbaCelow; ++g)
+        if (z.ZCelL[g] != 0) ++n;
+    return n;
+}
+
+std::uint8_t SpCele(const TZadanie& z) {
+    std::uint8_t n = 0;
+    for (int g = 1; g <= kLiczbaCelow; ++g)
+        if (z.ZCelL[g] != 0 && z.ZCelI[g] == z.ZCelL[g]) ++n;
+    return n;
+}
+
+bool CeleWykonane(const TZadanie& z) {
+    for (int g = 1; g <= kLiczbaCelow; ++g)
+        if (z.ZCelI[g] < z.ZCelL[g]) return false;
+    return true;
+}
+
 void TStanZadan::reset() {
     Zadania.fill(TZadanie{});
     WybraneZadanie = 0;

@@ -50,6 +50,12 @@ class TZadanie {
     void WyczyscPostep();
 };
 
+// Goals the quest has (ZCelL not 0), and how many of those are fulfilled (ZCelI = ZCelL).
+std::uint8_t WsCele(const TZadanie& z);
+std::uint8_t SpCele(const TZadanie& z);
+// Every goal done (ZCelI ≥ ZCelL for goals 1..4; a quest without goals is always done).
+bool CeleWykonane(const TZadanie& z);
+
 // The quests and the quest panel's place in them.
 struct TStanZadan {
     std::array<TZadanie, kLiczbaZadan> Zadania;

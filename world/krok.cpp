@@ -115,14 +115,6 @@ void muzykaMapy() {
     if (StanKroku.Lacza.MuzykaMapy) StanKroku.Lacza.MuzykaMapy();
 }
 
-// The number of a quest's goals fulfilled (counted to exactly what is needed).
-int spelnioneCele(const TZadanie& z) {
-    int n = 0;
-    for (int g = 1; g <= kLiczbaCelow; ++g)
-        if (z.ZCelL[g] != 0 && z.ZCelI[g] == z.ZCelL[g]) ++n;
-    return n;
-}
-
 std::uint8_t gruntPod(const TPostac& h) {
     const int k = KomorkaPiksela(h.X), w = KomorkaPiksela(h.Y);
     if (k < 0 || w < 0 || k >= kBokMapy || w >= kBokMapy) return 0;
@@ -239,7 +231,7 @@ bool WejscieZamkniete(int wiersz, int kolumna) {
     if (q >= kLiczbaZadan) return false;
     const TZadanie& z = Zadania[static_cast<std::size_t>(q)];
     if (rodzaj == 124) return z.Aktywnosc < StanZadania::Wykonane;
-    if (rodzaj >= 134 && rodzaj <= 137) return spelnioneCele(z) < rodzaj - 133;
+    if (rodzaj >= 134 && rodzaj <= 137) return SpCele(z) < rodzaj - 133;
     if (rodzaj == 139) return z.Aktywnosc == StanZadania::Nieznane;
     return false;
 }

@@ -12,7 +12,9 @@
 #include "engine/file_io.h"
 #include "engine/png_codec.h"
 #include "forge/world/budowa_swiata.h"
+#include "forge/world/opisy_zadan.h"
 #include "forge/world/podglad_swiata.h"
+#include "forge/world/rozmowy_swiata.h"
 #include "forge/world/tresc_swiata.h"
 #include "forge/world/walidacja_swiata.h"
 #include "towns/zadanie.h"
@@ -123,6 +125,8 @@ int ForgeWorld(const std::string& contentDir, const std::string& gameDir, const 
             std::fprintf(stderr, "forge world: cannot write %s\n", plikNazw.c_str());
             return 1;
         }
+        if (!ZapiszOpisyZadan(contentDir, tresc, gameDir + "/Txt")) return 1;
+        if (!swiat::ZapiszRozmowy(*swiat, tresc, contentDir, gameDir)) return 1;
         const std::string opis = OpisPostaci(*swiat);
         const std::string plikOpisu = reviewDir + "/world-characters.json";
         if (!Zapisz(plikOpisu, std::vector<std::uint8_t>(opis.begin(), opis.end()))) {

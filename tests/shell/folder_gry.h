@@ -55,6 +55,7 @@ class FolderGry {
             klasy[static_cast<std::size_t>(k)].Kondycja = 5;
         }
         zapisz("World.map", WorldMapBajty(mapa, klasy));
+        zapiszTekst("Txt/QuestNames.tpp", "");
         // The system list up to the bottom bar (picture 3, opaque black), so that the bar covers
         // what the frame before drew under it.
         std::vector<OilItem> system(4);

@@ -26,6 +26,8 @@ public:
         static TMapa mapa;  // large: keep it off the stack
         world_ = WorldMapBajty(mapa, TKlasy{});
         write("World.map", world_);
+        fs::create_directories(root_ / "Txt");
+        write("Txt/QuestNames.tpp", {});
         writeList("Gfx/System.oil", "SYSTEM");
         writeList("Gfx/Mapa.oil", "MAPA");
         writeList("Gfx/P001.oil", "001 RYCERZ");
@@ -141,7 +143,8 @@ TEST(StartUp, AnEmptyFolderWritesTheLogAndCloses) {
     }
     const auto log = ReadFileBytes((root / "Error.log").string());
     ASSERT_TRUE(log);
-    EXPECT_EQ(std::string(log->begin(), log->end()), "Brak pliku mapy! (World.map)");
+    // Every loader fails; the quest names, read after the world, report last.
+    EXPECT_EQ(std::string(log->begin(), log->end()), "Brak pliku! (Txt\\QuestNames.tpp)");
     fs::remove_all(root);
 }
 

@@ -588,6 +588,7 @@ class FolderMiasta {
         fs::create_directories(folder_ / "Gfx");
         fs::create_directories(folder_ / "Txt");
         fs::create_directories(folder_ / "Sfx");
+        zapisz("Txt/QuestNames.tpp", {});
         // The sounds only need to exist: the test's audio device never reads them.
         for (const auto& plik : kPlikiDzwiekow)
             zapisz("Sfx/" + std::string(plik), {});
