@@ -41,19 +41,7 @@ class WalkaNaSwiecieTest : public ::testing::Test {
         if (!folder_.Gotowy()) GTEST_SKIP() << "no game data in " << FolderDanychGry::Dane();
         s_ = std::make_unique<Scenariusz>(folder_.Sciezka(), kZiarno);
         ASSERT_TRUE(s_->utworzone);
-        s_->Klatki(3);
-        ASSERT_EQ(KodBledu, 0);
-
-        // A new knight in the last slot; a click skips the opening story.
-        Zapis.UstawImie("BOGDAN"_cp1250);
-        WybranySlot = 6;
-        WybranaKlasa = 1;
-        WczytajSlot = false;
-        RozpocznijGre(s_->gra);
-        ASSERT_TRUE(Czekaj([] { return Opowiesc == 2; }, 50));
-        s_->Klik(320, 240);
-        ASSERT_TRUE(Czekaj([] { return Opowiesc == 0 && !Zanikanie && BlokadaKlatki == 0; }, 100));
-        ASSERT_EQ(Ekran, kEkranMapa);
+        ASSERT_TRUE(s_->NowyBohaterNaMapie("BOGDAN"));
         dom_ = {H().X, H().Y};
     }
 

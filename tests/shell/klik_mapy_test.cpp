@@ -15,16 +15,7 @@ TEST(KlikMapy, ATapWithinOneFrameSendsTheHeroToThePointUnderTheMouse) {
     FolderGry folder;
     Scenariusz s(folder.sciezka());
     ASSERT_TRUE(s.utworzone);
-    s.Klatki(2);
-    WybranySlot = 6;
-    WybranaKlasa = 1;
-    WczytajSlot = false;
-    RozpocznijGre(s.gra);
-    for (int i = 0; i < 600 && (Ekran != kEkranMapa || Opowiesc != 0 || BlokadaKlatki != 0); ++i) {
-        if (Opowiesc == 2) s.Klik(320, 240);
-        s.Klatki(1);
-    }
-    ASSERT_EQ(Ekran, kEkranMapa);
+    ASSERT_TRUE(s.NowyBohaterNaMapie());
     const TPostac& h = Postacie[kBohater];
     const float startX = h.X;
     const float celX = static_cast<float>(Mapa.X) + 320.0f + 98.0f;

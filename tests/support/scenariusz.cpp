@@ -1,8 +1,11 @@
 #include "support/scenariusz.h"
 
+#include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "engine/png_codec.h"
+#include "persistence/zapis.h"
 #include "shell/losowanie.h"
+#include "shell/menu.h"
 #include "shell/stan_gry.h"
 #include "shell/wbudowane_obrazy.h"
 
@@ -59,6 +62,23 @@ void Scenariusz::Tekst(const std::string& utf8) {
     e.kind = InputKind::Text;
     e.text = utf8;
     okno.Push(e);
+}
+
+bool Scenariusz::NowyBohaterNaMapie(const std::string& imie, int klasa) {
+    Klatki(2);
+    if (KodBledu != 0) return false;
+    Zapis.UstawImie(Utf8ToCp1250(imie));
+    WybranySlot = 6;
+    WybranaKlasa = static_cast<std::uint8_t>(klasa);
+    WczytajSlot = false;
+    RozpocznijGre(gra);
+    for (int i = 0; i < 600 && !Zamkniete(); ++i) {
+        if (Ekran == kEkranMapa && Opowiesc == 0 && !Zanikanie && BlokadaKlatki == 0 && Przejscie == 0)
+            return true;
+        if (Opowiesc == 2) Klik(320, 240);
+        Klatki(1);
+    }
+    return false;
 }
 
 bool Scenariusz::ZapiszPng(const std::string& plik) const {

@@ -28,6 +28,11 @@ public:
     void Klawisz(int vk, bool shift = false, bool alt = false);
     void Tekst(const std::string& utf8);
 
+    // A new hero (name in UTF-8, class 1..4) in slot 6, started as the menu starts it: a click
+    // skips the opening story, then frames run until the world shows with no fade or
+    // transition left. False when the game reported an error or the world never showed.
+    bool NowyBohaterNaMapie(const std::string& imie = "ALDO", int klasa = 1);
+
     // The last presented picture as a PNG; false when it cannot be written.
     bool ZapiszPng(const std::string& plik) const;
 };

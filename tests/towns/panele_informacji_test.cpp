@@ -200,27 +200,13 @@ TEST_F(PaneleInformacji, TheKnowledgeGridShowsMetClassesWithTheirKnowledgeAndBea
 
 // --- in the running game, on the forged data -----------------------------------------------------
 
-// A new hero of class 1 in slot 6, run until the world is shown.
-void NowyBohater(Scenariusz& s) {
-    s.Klatki(2);
-    WybranySlot = 6;
-    WybranaKlasa = 1;
-    WczytajSlot = false;
-    Zapis.UstawImie("ALA");
-    RozpocznijGre(s.gra);
-    for (int i = 0; i < 600 && (Ekran != kEkranMapa || Opowiesc != 0 || Przejscie != 0); ++i) {
-        if (Opowiesc == 2) s.Klik(5, 5);
-        s.Klatki(1);
-    }
-    s.Klatki(10);
-}
 
 TEST_F(PaneleInformacji, TheMapButtonOpensTheWorldMapWithTheHeroPulsingOnIt) {
     FolderDanychGry folder;
     if (!folder.Gotowy()) GTEST_SKIP() << "no generated game data";
     Scenariusz s(folder.Sciezka());
     ASSERT_TRUE(s.utworzone);
-    NowyBohater(s);
+    ASSERT_TRUE(s.NowyBohaterNaMapie("ALA"));
     ASSERT_EQ(Ekran, kEkranMapa);
 
     s.Mysz(610, 440); // hovered first, as a player does
@@ -259,7 +245,7 @@ TEST_F(PaneleInformacji, TheKnowledgeButtonOpensTheGridAndAHoveredClassIsDescrib
     if (!folder.Gotowy()) GTEST_SKIP() << "no generated game data";
     Scenariusz s(folder.Sciezka());
     ASSERT_TRUE(s.utworzone);
-    NowyBohater(s);
+    ASSERT_TRUE(s.NowyBohaterNaMapie("ALA"));
     ASSERT_EQ(Ekran, kEkranMapa);
     const std::pair<int, std::pair<int, int>> bestiariusz[] = {
         {5, {39, 1}},    {6, {1000, 50}}, {8, {0, 3}},  {13, {7, 0}},

@@ -301,17 +301,7 @@ TEST(RozmowaWzorzec, TheFirstQuestIsOfferedOverTheTown) {
 
     Scenariusz s(dane.Sciezka());
     ASSERT_TRUE(s.utworzone);
-    s.Klatki(2);
-    ASSERT_EQ(KodBledu, 0);
-    Zapis.UstawImie("ALDO"_cp1250);
-    WybranySlot = 6;
-    WybranaKlasa = 1;
-    WczytajSlot = false;
-    RozpocznijGre(s.gra);
-    s.Klatki(3);
-    s.Klik(320, 240); // past the opening story
-    s.Klatki(40);
-    ASSERT_EQ(Ekran, kEkranMapa);
+    ASSERT_TRUE(s.NowyBohaterNaMapie());
 
     int soltys = -1;
     for (int i = 2; i < kLiczbaPostaci && soltys < 0; ++i) {

@@ -516,17 +516,7 @@ TEST(ZadaniaWzorzec, ThePanelWithAChosenQuest) {
 
     Scenariusz s(folder.Sciezka());
     ASSERT_TRUE(s.utworzone);
-    s.Klatki(2);
-    ASSERT_EQ(KodBledu, 0);
-    Zapis.UstawImie("ALDO"_cp1250);
-    WybranySlot = 6;
-    WybranaKlasa = 1;
-    WczytajSlot = false;
-    RozpocznijGre(s.gra);
-    s.Klatki(3);
-    s.Klik(320, 240); // past the opening story
-    s.Klatki(40);
-    ASSERT_EQ(Ekran, kEkranMapa);
+    ASSERT_TRUE(s.NowyBohaterNaMapie());
     ASSERT_GE(LiczbaZadan, 20);
 
     Zadania[1].Aktywnosc = StanZadania::Wykonane;

@@ -61,18 +61,7 @@ class MapaWzorce : public ::testing::Test {
         if (!folder_.Gotowy()) GTEST_SKIP() << "no generated game data in " << FolderDanychGry::Dane();
         s_ = std::make_unique<Scenariusz>(folder_.Sciezka());
         ASSERT_TRUE(s_->utworzone);
-        s_->Klatki(2);
-        ASSERT_EQ(KodBledu, 0);
-        Zapis.UstawImie("ALDO"_cp1250);
-        WybranySlot = 6;
-        WybranaKlasa = 1;
-        WczytajSlot = false;
-        RozpocznijGre(s_->gra);
-        s_->Klatki(3);
-        s_->Klik(320, 240); // past the opening story
-        s_->Klatki(40);     // and out of the fade
-        ASSERT_EQ(Ekran, kEkranMapa);
-        ASSERT_FALSE(Zanikanie);
+        ASSERT_TRUE(s_->NowyBohaterNaMapie());
     }
 
     // The hero standing in the middle of a cell of the given map; the camera follows next frame.
