@@ -792,6 +792,12 @@ Image GroundPicture(int number) {
         return ForestFloor(seed);
     case kGruntCzerwonaZiemia:
         return RedEarth(seed);
+    // overlays only: the very pictures of the shallows and of the lava, so that the shallows run
+    // on into a deep water cell and a lava stream glows on into its banks without a seam
+    case kNakladkaPlycizny:
+        return Shallows(1000 + kGruntPlycizna * 31, 0);
+    case kNakladkaLawy:
+        return Lava(1000 + kGruntLawa * 31, 0, 0.8);
     case kGruntLaka:
         return Meadow(seed);
     case kGruntDzungla:

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "forge/gfx/map_pictures.h"
 #include "forge/gfx/map_postacie.h"
 #include "forge/world/obiekty.h"
+#include "forge/world/przejscia_gruntow.h"
 #include "world/mapa.h"
 
 namespace mapgfx {
@@ -279,65 +279,9 @@ int ObiektZnaku(char ch) {
     }
 }
 
-// Which of two natural grounds is drawn over the other where they meet.
-int Pierwszenstwo(int g) {
-    switch (g) {
-    case kGruntTrawa:
-        return 6;
-    case kGruntLaka:
-        return 5;
-    case kGruntSciolka:
-        return 4;
-    case kGruntBruk:
-        return 8;
-    case kGruntDroga:
-        return 7;
-    case kGruntBloto:
-        return 3;
-    case kGruntPiasek:
-        return 2;
-    case kGruntPopiol:
-        return 5;
-    case kGruntBazalt:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-// Transitions: a cell takes the strongest neighbouring ground of 1..15 as its overlay, opaque at
-// the corners that ground touches.
+// Transitions: the same rules as the world's.
 void Przejscia(TMapa& m, int mapa, int r0, int c0, int rows, int cols) {
-    for (int r = r0; r < r0 + rows; ++r) {
-        for (int c = c0; c < c0 + cols; ++c) {
-            const int g = m.Grunty[mapa][r][c];
-            auto maskOf = [&](int o) {
-                auto has = [&](int dr, int dc) { return m.Grunty[mapa][r + dr][c + dc] == o; };
-                int mask = 0;
-                if (has(-1, -1) || has(-1, 0) || has(0, -1)) mask |= 0x80;
-                if (has(-1, 1) || has(-1, 0) || has(0, 1)) mask |= 0x40;
-                if (has(1, 1) || has(1, 0) || has(0, 1)) mask |= 0x20;
-                if (has(1, -1) || has(1, 0) || has(0, -1)) mask |= 0x10;
-                return mask;
-            };
-            auto corners = [](int k) { return std::popcount(static_cast<unsigned>(k)); };
-            // of the stronger grounds around, the one that touches the most corners
-            int best = 0, mask = 0;
-            for (int dr = -1; dr <= 1; ++dr)
-                for (int dc = -1; dc <= 1; ++dc) {
-                    const int n = m.Grunty[mapa][r + dr][c + dc];
-                    if (n < 1 || n > 15 || n == best || Pierwszenstwo(n) <= Pierwszenstwo(g)) continue;
-                    const int k = maskOf(n);
-                    if (best == 0 || corners(k) > corners(mask) ||
-                        (corners(k) == corners(mask) && Pierwszenstwo(n) > Pierwszenstwo(best))) {
-                        best = n;
-                        mask = k;
-                    }
-                }
-            if (best == 0) continue;
-            m.NadGrunty[mapa][r][c] = static_cast<std::uint8_t>(mask | best);
-        }
-    }
+    swiat::przejscia::UlozPrzejscia(m, mapa, r0, c0, r0 + rows - 1, c0 + cols - 1);
 }
 
 struct Miejsce {
@@ -375,7 +319,7 @@ const Miejsce kMiejsca[] = {
       "CCCCCC...CCCCCC"}},
     {"wybrzeze",
      0,
-     {"gggggsssssswwww", "ggggssssssshwww", "gggssssssshhwww", "gggsssssshhwwww", "ggsssssshhwwwww",
+     {"gggggsssssshwww", "ggggssssssshwww", "gggssssssshhwww", "gggsssssshhwwww", "ggsssssshhwwwww",
       "gsssssshhwwwwww", "sssssshpppppwww", "sssssshhwwwwwww", "ssssssshhwwwwww", "sssssssshhwwwww",
       "ssssssssshwwwww"},
      {"O.Y....y.......", "b...Y..........", "..Y......i.....", "[==]...........", "#5#.....y......",

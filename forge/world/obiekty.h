@@ -5,8 +5,10 @@
 // Gfx/Mapa.oil, item by item:
 //   item 0  grounds: picture g for ground value g (kGrunt*), picture g - 3 the pulsing overlay of
 //           an animated ground (45..47 -> 42..44, 51..53 -> 48..50, 57..59 -> 54..56), picture 0
-//           the second frame of the blinking deep water (16). Transitions draw grounds 1..15 again
-//           with corner masks, so those fifteen must tile seamlessly and read well when blended.
+//           the second frame of the blinking deep water (16). Transitions draw pictures 1..15
+//           again with corner masks, so those fifteen must tile seamlessly and read well when
+//           blended. Two of them are kept for the water and the lava (kNakladka*): no ground of the
+//           world uses them, they only soften the edges of grounds that cannot be laid over others.
 //   item 1  objects: picture n - 1 for object value n (kObiekt*). Every object fills one cell
 //           (49 x 49) and blocks it; tall things (trees, roofs) may reach a little above the cell.
 //   item 9  object shadows: picture n - 1, drawn at (+3, -4), white alpha 96 (a soft dark blob).
@@ -26,31 +28,33 @@ namespace obiekty {
 // --- grounds (Grunty, item 0) -------------------------------------------------------------------
 // The region of a ground is fixed by the game: 1 forest, 6 savanna, 11 beach, 4 mountains,
 // 10/12/18 jungle, 3 hell; every other ground belongs to no region.
-inline constexpr std::uint8_t kGruntWodaKlatka = 0;     // second frame of the deep water
-inline constexpr std::uint8_t kGruntTrawa = 1;          // forest grass (forest)
-inline constexpr std::uint8_t kGruntDroga = 2;          // dirt road, cart tracks
-inline constexpr std::uint8_t kGruntPopiol = 3;         // scorched red-brown rock (hell)
-inline constexpr std::uint8_t kGruntSkala = 4;          // grey mountain stone (mountains)
-inline constexpr std::uint8_t kGruntBruk = 5;           // town cobbles, square paving
-inline constexpr std::uint8_t kGruntSawanna = 6;        // dry yellow grass (savanna)
-inline constexpr std::uint8_t kGruntSciolka = 7;        // dark forest floor, leaves and needles
-inline constexpr std::uint8_t kGruntCzerwonaZiemia = 8; // cracked red earth of the savanna
-inline constexpr std::uint8_t kGruntLaka = 9;           // meadow with small flowers
-inline constexpr std::uint8_t kGruntDzungla = 10;       // jungle floor, dark humus (jungle)
-inline constexpr std::uint8_t kGruntPiasek = 11;        // light beach sand (beach)
-inline constexpr std::uint8_t kGruntMech = 12;          // jungle moss, bright green (jungle)
-inline constexpr std::uint8_t kGruntSnieg = 13;         // snow on the high mountains
-inline constexpr std::uint8_t kGruntBazalt = 14;        // black basalt with red cracks (hell)
-inline constexpr std::uint8_t kGruntBloto = 15;         // mud and puddles
-inline constexpr std::uint8_t kGruntWoda = 16;          // deep water: impassable, blinks with 0
-inline constexpr std::uint8_t kGruntKrypta = 17;        // crypt floor: worn square flagstones
-inline constexpr std::uint8_t kGruntGestwina = 18;      // dense jungle undergrowth (jungle)
-inline constexpr std::uint8_t kGruntSchodyWDol = 19;    // stairs going down into a crypt (surface)
-inline constexpr std::uint8_t kGruntSchodyWGore = 20;   // stairs going up out of a crypt (crypts)
-inline constexpr std::uint8_t kGruntPomost = 21;        // wooden pier planks over water
-inline constexpr std::uint8_t kGruntJaskinia = 22;      // rough cave floor (crypts)
-inline constexpr std::uint8_t kGruntPlyty = 23;         // hell road: dark basalt slabs
-inline constexpr std::uint8_t kGruntZwir = 24;          // mountain path, gravel
+inline constexpr std::uint8_t kGruntWodaKlatka = 0;      // second frame of the deep water
+inline constexpr std::uint8_t kGruntTrawa = 1;           // forest grass (forest)
+inline constexpr std::uint8_t kGruntDroga = 2;           // dirt road, cart tracks
+inline constexpr std::uint8_t kGruntPopiol = 3;          // scorched red-brown rock (hell)
+inline constexpr std::uint8_t kGruntSkala = 4;           // grey mountain stone (mountains)
+inline constexpr std::uint8_t kGruntBruk = 5;            // town cobbles, square paving
+inline constexpr std::uint8_t kGruntSawanna = 6;         // dry yellow grass (savanna)
+inline constexpr std::uint8_t kNakladkaLawy = 7;         // overlay only: lava (as ground 52)
+inline constexpr std::uint8_t kNakladkaPlycizny = 8;     // overlay only: shallow water (as ground 45)
+inline constexpr std::uint8_t kGruntLaka = 9;            // meadow with small flowers
+inline constexpr std::uint8_t kGruntDzungla = 10;        // jungle floor, dark humus (jungle)
+inline constexpr std::uint8_t kGruntPiasek = 11;         // light beach sand (beach)
+inline constexpr std::uint8_t kGruntMech = 12;           // jungle moss, bright green (jungle)
+inline constexpr std::uint8_t kGruntSnieg = 13;          // snow on the high mountains
+inline constexpr std::uint8_t kGruntBazalt = 14;         // black basalt with red cracks (hell)
+inline constexpr std::uint8_t kGruntBloto = 15;          // mud and puddles
+inline constexpr std::uint8_t kGruntWoda = 16;           // deep water: impassable, blinks with 0
+inline constexpr std::uint8_t kGruntKrypta = 17;         // crypt floor: worn square flagstones
+inline constexpr std::uint8_t kGruntGestwina = 18;       // dense jungle undergrowth (jungle)
+inline constexpr std::uint8_t kGruntSchodyWDol = 19;     // stairs going down into a crypt (surface)
+inline constexpr std::uint8_t kGruntSchodyWGore = 20;    // stairs going up out of a crypt (crypts)
+inline constexpr std::uint8_t kGruntPomost = 21;         // wooden pier planks over water
+inline constexpr std::uint8_t kGruntJaskinia = 22;       // rough cave floor (crypts)
+inline constexpr std::uint8_t kGruntPlyty = 23;          // hell road: dark basalt slabs
+inline constexpr std::uint8_t kGruntZwir = 24;           // mountain path, gravel
+inline constexpr std::uint8_t kGruntSciolka = 25;        // dark forest floor, leaves and needles
+inline constexpr std::uint8_t kGruntCzerwonaZiemia = 26; // cracked red earth of the savanna
 // Animated grounds (walkable; the overlay picture g - 3 pulses over them).
 inline constexpr std::uint8_t kGruntPlycizna = 45; // shallow water over sand (overlay 42: glints)
 inline constexpr std::uint8_t kGruntBagno = 46;    // swamp pool (overlay 43: green bubbles)

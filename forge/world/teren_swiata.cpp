@@ -7,6 +7,7 @@
 
 #include "forge/world/budowa_wewn.h"
 #include "forge/world/obiekty.h"
+#include "forge/world/przejscia_gruntow.h"
 
 namespace swiat {
 
@@ -226,10 +227,19 @@ void TBudowa::GruntyKrain() {
         duze.emplace_back(t_.Ziarno + 11u + i * 7u);
         male.emplace_back(t_.Ziarno + 23u + i * 7u);
     }
+    // Shore grounds lie two cells deep: the cells at the water blend into its shallows, the ones
+    // behind them take the soft edge of the land further in.
     const auto przyJeziorze = [&](int r, int c) {
-        for (int k = 0; k < 4; ++k)
-            if (NaMapie(r + kDr[k], c + kDc[k]) && jezioro_[IndeksPola(0, r + kDr[k], c + kDc[k])])
-                return true;
+        for (int dr = -2; dr <= 2; ++dr)
+            for (int dc = -2; dc <= 2; ++dc)
+                if (NaMapie(r + dr, c + dc) && jezioro_[IndeksPola(0, r + dr, c + dc)]) return true;
+        return false;
+    };
+    const auto przyMorzu = [&](int r, int c) {
+        for (int dr = -2; dr <= 2; ++dr)
+            for (int dc = -2; dc <= 2; ++dc)
+                if (NaMapie(r + dr, c + dc) && odlegloscMorza_[IndeksPola(0, r + dr, c + dc)] == 0)
+                    return true;
         return false;
     };
     for (int r = 0; r < 256; ++r) {
@@ -258,7 +268,7 @@ void TBudowa::GruntyKrain() {
                 break;
             case 30: // mountains: stone, snow on the heights, gravel at the shore
                 g = n1 > 0.3 ? kGruntSnieg : kGruntSkala;
-                if (d <= 1) g = kGruntZwir;
+                if (przyMorzu(r, c)) g = kGruntZwir;
                 if (g == kGruntSnieg && zrodla.Wartosc(r / 2.5, c / 2.5) > 0.92 && d > 6) g = kGruntZrodlo;
                 break;
             case 31: // jungle: humus, moss, undergrowth, swamps
@@ -275,7 +285,7 @@ void TBudowa::GruntyKrain() {
                 g = n1 > 0.2 ? kGruntBazalt : kGruntPopiol;
                 if (n2 > 0.6) g = kGruntZar;
                 if (d > 2 && std::fabs(lawa.Fraktal(r / 20.0, c / 20.0)) < 0.035) g = kGruntLawa;
-                if (d <= 1) g = kGruntBazalt;
+                if (przyMorzu(r, c)) g = kGruntBazalt;
                 break;
             default:
                 break;
@@ -283,45 +293,51 @@ void TBudowa::GruntyKrain() {
             Grunt(0, r, c) = g;
         }
     }
-    // Cooled crust along the lava; shallows along sandy shores.
-    for (int r = 1; r < 255; ++r) {
-        for (int c = 1; c < 255; ++c) {
-            const std::uint8_t g = Grunt(0, r, c);
-            if (g == kGruntPopiol || g == kGruntBazalt) {
-                for (int k = 0; k < 4; ++k)
-                    if (Grunt(0, r + kDr[k], c + kDc[k]) == kGruntLawa) {
-                        Grunt(0, r, c) = kGruntSkorupa;
-                        break;
-                    }
-            }
-        }
-    }
-    std::vector<std::pair<int, int>> plytkie;
-    for (int r = kMargines + 1; r < 255 - kMargines; ++r) {
-        for (int c = kMargines + 1; c < 255 - kMargines; ++c) {
-            const std::size_t ix = IndeksPola(0, r, c);
-            if (Grunt(0, r, c) != kGruntWoda || jezioro_[ix]) continue;
-            std::uint8_t wyspa = 0;
-            for (int k = 0; k < 4; ++k)
-                if (Grunt(0, r + kDr[k], c + kDc[k]) == kGruntPiasek)
-                    wyspa = obszar[IndeksPola(0, r + kDr[k], c + kDc[k])];
-            if (wyspa != 0 && plycizna.Wartosc(r / 3.0, c / 3.0) > -0.1) plytkie.push_back({r, c});
-        }
-    }
-    for (const auto& [r, c] : plytkie) {
-        // Shallows belong to the island they lie along; they never reach towards another one.
+    // No crust ring along the lava: the ash and basalt beside a stream take its glow instead (a
+    // ring of crust would meet them with hard edges, as neither can be laid over the other).
+    // Shallows along sandy shores: every sea cell that touches sand, even by a corner, so that
+    // the deep water never meets the sand and the coast runs sand, shallows, deep water; here and
+    // there the shallows reach one cell further out.
+    const auto obok = [&](int r, int c, auto pasuje) {
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                if ((dr != 0 || dc != 0) && pasuje(r + dr, c + dc)) return true;
+        return false;
+    };
+    const auto morze = [&](int r, int c) {
+        return Grunt(0, r, c) == kGruntWoda && !jezioro_[IndeksPola(0, r, c)];
+    };
+    // Shallows belong to the island they lie along; they never reach towards another one.
+    const auto wyspaPlycizny = [&](int r, int c) {
         std::uint8_t wyspa = 0;
-        bool obca = false;
         for (int dr = -kOdstepWysp + 1; dr < kOdstepWysp; ++dr)
             for (int dc = -kOdstepWysp + 1; dc < kOdstepWysp; ++dc) {
                 const std::uint8_t o = obszar[IndeksPola(0, r + dr, c + dc)];
                 if (o == 0) continue;
-                if (wyspa == 0) wyspa = o;
-                obca = obca || o != wyspa;
+                if (wyspa != 0 && o != wyspa) return std::uint8_t{0};
+                wyspa = o;
             }
-        if (obca || wyspa == 0) continue;
-        Grunt(0, r, c) = kGruntPlycizna;
-        obszar[IndeksPola(0, r, c)] = wyspa;
+        return wyspa;
+    };
+    for (int pas = 0; pas < 2; ++pas) {
+        std::vector<std::pair<std::pair<int, int>, std::uint8_t>> plytkie;
+        for (int r = kMargines + 1; r < 255 - kMargines; ++r) {
+            for (int c = kMargines + 1; c < 255 - kMargines; ++c) {
+                if (!morze(r, c)) continue;
+                const bool brzeg =
+                    pas == 0
+                        ? obok(r, c, [&](int rr, int cc) { return Grunt(0, rr, cc) == kGruntPiasek; })
+                        : plycizna.Wartosc(r / 3.0, c / 3.0) > 0.15 &&
+                              obok(r, c, [&](int rr, int cc) { return Grunt(0, rr, cc) == kGruntPlycizna; });
+                if (!brzeg) continue;
+                const std::uint8_t wyspa = wyspaPlycizny(r, c);
+                if (wyspa != 0) plytkie.push_back({{r, c}, wyspa});
+            }
+        }
+        for (const auto& [pole, wyspa] : plytkie) {
+            Grunt(0, pole.first, pole.second) = kGruntPlycizna;
+            obszar[IndeksPola(0, pole.first, pole.second)] = wyspa;
+        }
     }
 }
 
@@ -630,85 +646,18 @@ void TBudowa::Roslinnosc() {
     }
 }
 
-namespace {
-
-// Which ground is drawn over which at a border: the higher number wins and its picture is laid
-// over the neighbour with soft corners. Only grounds 1..15 can be laid over another.
-int Pierwszenstwo(std::uint8_t g) {
-    switch (g) {
-    case kGruntPiasek:
-        return 2;
-    case kGruntBloto:
-        return 3;
-    case kGruntSawanna:
-        return 4;
-    case kGruntCzerwonaZiemia:
-        return 5;
-    case kGruntTrawa:
-        return 6;
-    case kGruntDzungla:
-        return 6;
-    case kGruntSkala:
-        return 6;
-    case kGruntPopiol:
-        return 6;
-    case kGruntLaka:
-        return 7;
-    case kGruntMech:
-        return 7;
-    case kGruntBazalt:
-        return 7;
-    case kGruntSciolka:
-        return 8;
-    case kGruntSnieg:
-        return 9;
-    case kGruntDroga:
-        return 10;
-    case kGruntBruk:
-        return 11;
-    default:
-        return 0; // water, the animated grounds and everything above 15 take overlays only
-    }
-}
-
-} // namespace
-
 void TBudowa::Przejscia() {
-    for (int m = 0; m < 2; ++m) {
-        for (int r = 0; r < 256; ++r) {
-            for (int c = 0; c < 256; ++c) {
-                const std::uint8_t g = Grunt(m, r, c);
-                const int wlasne = Pierwszenstwo(g);
-                // Neighbours: 0 N, 1 NE, 2 E, 3 SE, 4 S, 5 SW, 6 W, 7 NW.
-                static constexpr int kR[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-                static constexpr int kC[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-                std::uint8_t sasiad[8] = {};
-                std::uint8_t najlepszy = 0;
-                int najlepszeP = wlasne;
-                for (int k = 0; k < 8; ++k) {
-                    const int rr = r + kR[k], cc = c + kC[k];
-                    if (!NaMapie(rr, cc)) continue;
-                    sasiad[k] = Grunt(m, rr, cc);
-                    const int p = Pierwszenstwo(sasiad[k]);
-                    if (sasiad[k] != g && p > najlepszeP && sasiad[k] <= 15 && sasiad[k] >= 1) {
-                        najlepszeP = p;
-                        najlepszy = sasiad[k];
-                    }
-                }
-                if (najlepszy == 0) {
-                    NadGrunt(m, r, c) = 0;
-                    continue;
-                }
-                const auto ma = [&](int k) { return sasiad[k] == najlepszy; };
-                int maska = 0;
-                if (ma(0) || ma(6) || ma(7)) maska |= 0x80; // top-left
-                if (ma(0) || ma(1) || ma(2)) maska |= 0x40; // top-right
-                if (ma(4) || ma(2) || ma(3)) maska |= 0x20; // bottom-right
-                if (ma(4) || ma(5) || ma(6)) maska |= 0x10; // bottom-left
-                NadGrunt(m, r, c) = static_cast<std::uint8_t>(maska | najlepszy);
-            }
+    for (int m = 0; m < 2; ++m)
+        przejscia::UlozPrzejscia(*mapa_, m, 0, 0, 255, 255);
+    // A road of a ground that cannot be laid over its neighbours (the mountain gravel) keeps its
+    // edges against the land: the land on both sides of it would otherwise cover it whole.
+    for (int r = 0; r < 256; ++r)
+        for (int c = 0; c < 256; ++c) {
+            const int n = NadGrunt(0, r, c) & 15;
+            if (droga_[IndeksPola(0, r, c)] && przejscia::Pierwszenstwo(Grunt(0, r, c)) == 0 &&
+                n != kNakladkaPlycizny && n != kNakladkaLawy)
+                NadGrunt(0, r, c) = 0;
         }
-    }
 }
 
 } // namespace swiat
