@@ -6,6 +6,8 @@
 #include "characters/walka.h"
 #include "characters/walka_ekran.h"
 #include "net/pakiet.h"
+#include "net/polaczenie.h"
+#include "net/protokol.h"
 #include "shell/bledy.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
@@ -30,6 +32,11 @@ constexpr int kObrazPrzyciemnienia = 2;  // in the system pictures
 void TOknoGry::OmegaCzasTimer() {
     // 1. The first frame loads everything.
     WczytajZasoby();
+
+    // What the partner sent since the last frame; a lost link leaves the game running alone.
+    ObsluzSiec();
+    // 2. The link was lost.
+    if (Rozlaczono) Rozlacz();
 
     // 3. A start-up error is written down and closes the window; the frame goes on.
     if (KodBledu != 0) {
@@ -132,6 +139,9 @@ void TOknoGry::OmegaCzasTimer() {
 
     // 15. The partner asked for the world to be prepared again.
     if (StanGry.OdswiezSwiat) StartGry(*this);
+
+    // 16. The positions and the quest changes for the partner.
+    WyslijKolejke(Ustawienia.TrybSieci);
 }
 
 void TOknoGry::rysujZaslony() {
@@ -143,6 +153,11 @@ void TOknoGry::rysujZaslony() {
         } else {
             OmegaEkran.ClearScreen(0, 0, 0, 255);
             if (OmegaInitGrafa.Count() > 2) OmegaInitGrafa.GetItem(2).Draw(kZaczekajX, kZaczekajY, -1, 0);
+            if (Przejscie == 6) {
+                // Waiting for the network partner: the role, the status and the countdown.
+                OdliczOczekiwanie();
+                RysujStatusSieci(*this);
+            }
         }
     }
     if (Opowiesc == 1) {
@@ -179,6 +194,10 @@ void TOknoGry::przejscia() {
         Zanikaj(255, 255, 255);
         WczytajPakiety(Przejscie - 2);
         Przejscie = 0;
+        break;
+    case 6:
+        // Nobody came (or Escape): back to the main menu.
+        KoniecOczekiwania(*this);
         break;
     case 7:
         Zanikaj(255, 0, 0);

@@ -4,6 +4,7 @@
 #include "characters/walka.h"
 #include "characters/walka_ekran.h"
 #include "net/pakiet.h"
+#include "net/polaczenie.h"
 #include "persistence/zapis.h"
 #include "shell/okno_gry.h"
 #include "shell/stan_gry.h"
@@ -49,4 +50,5 @@ void PodlaczLacza() {
     PodlaczUslugi();
     PodlaczZadania();
     PodlaczRozmowy();
+    PodlaczSiec();
 }

@@ -5,6 +5,7 @@
 #include "characters/postac.h"
 #include "engine/cp1250.h"
 #include "net/pakiet.h"
+#include "net/protokol.h"
 #include "persistence/zapis.h"
 #include "shell/napisy.h"
 #include "shell/okno_gry.h"
@@ -206,6 +207,7 @@ void RysujNapisy(TOknoGry& gra) {
         if (Ustawienia.TrybSieci < 2) {
             gra.Print(10, 26, "KB:  " + TekstKilobajtow(StanPakietow.WyslaneBajty));
             gra.Print(10, 44, "PAK: " + std::to_string(StanKroku.LiczbaPozycji));
+            gra.Print(10, 62, "PNG: " + std::to_string(StanProtokolu.Opoznienie));
         }
         gra.OmegaText.Red = 255;
         gra.OmegaText.PositionMode = pmCenter;

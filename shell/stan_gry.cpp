@@ -4,6 +4,8 @@
 #include "characters/walka.h"
 #include "characters/postac.h"
 #include "net/pakiet.h"
+#include "net/polaczenie.h"
+#include "net/protokol.h"
 #include "persistence/zapis.h"
 #include "towns/rozmowa.h"
 #include "towns/usluga.h"
@@ -50,5 +52,7 @@ void ResetujCalyStan() {
     StanOpowiesci.reset();
     StanUslugi.reset();
     StanRozmowy.reset();
+    StanPolaczenia.reset();
+    StanProtokolu.reset();
     PodlaczLacza();
 }

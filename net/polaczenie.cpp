@@ -1,0 +1,278 @@
+#include "net/polaczenie.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "characters/postac.h"
+#include "engine/cp1250.h"
+#include "persistence/zapis.h"
+#include "shell/losowanie.h"
+#include "shell/menu.h"
+#include "shell/nakladki.h"
+#include "shell/okno_gry.h"
+#include "shell/stan_gry.h"
+#include "shell/wejscie.h"
+#include "towns/zadania_postep.h"
+#include "world/populacja.h"
+
+TStanPolaczenia StanPolaczenia;
+
+namespace {
+
+constexpr int kGospodarz = 0;
+constexpr int kKlient = 1;
+constexpr int kSam = 2;
+constexpr std::uint32_t kCzerwony = 0xFF0000;
+constexpr int kKlatekNaSekunde = 30;
+constexpr int kStatusX = 320;
+constexpr int kTrybY = 427;
+constexpr int kStatusY = 447;
+
+void liczPakiet() {
+    StanPakietow.WyslaneBajty += static_cast<std::int64_t>(TPakietSieci::kRozmiar);
+}
+
+TPakietSieci powitanie() {
+    TPakietSieci p;
+    p.Bajty[0] = 1;
+    p.Bajty[1] = kKodPowitania;
+    return p;
+}
+
+} // namespace
+
+// --- one side of the link ---
+
+bool TPolaczenie::Sluchaj() {
+    Rola = kGospodarz;
+    return serwer_.Listen(Port, TylkoLokalnie);
+}
+
+void TPolaczenie::Polacz(const std::string& adres) {
+    Rola = kKlient;
+    ramkiKlienta_.Wyczysc();
+    StatusAdresu = klient_.Connect(adres, Port);
+}
+
+void TPolaczenie::Zamknij() {
+    serwer_.Close();
+    klienci_.clear();
+    klient_.Close();
+    ramkiKlienta_.Wyczysc();
+}
+
+void TPolaczenie::wyslijPowitanie(tcp::Connection& c) {
+    const TPakietSieci p = powitanie();
+    c.Send(p.Bajty);
+}
+
+void TPolaczenie::nowyGracz(tcp::Connection c) {
+    Polaczono = true;
+    klienci_.push_back(TGniazdo{std::move(c), TRamki{}});
+    liczPakiet();
+    if (klienci_.size() < 2) {
+        OdrzuconoDrugiego = false;
+        wyslijPowitanie(klienci_.front().Link);
+        return;
+    }
+    // The host serves one player: anyone else is closed at once, and the end of that link is
+    // not the end of the running pair's.
+    OdrzuconoDrugiego = true;
+    klienci_.pop_back();
+    utraconySerwer();
+}
+
+void TPolaczenie::pakietSerwera(const TPakietSieci& p) {
+    if (p.Typ() != 1) {
+        if (NaPakiet) NaPakiet(p);
+        return;
+    }
+    if (p.Bajty[1] == kKodPowitania) {
+        if (WyslijTablice) WyslijTablice();
+        return;
+    }
+    // A stranger that does not speak our language: stop listening.
+    serwer_.Close();
+    klienci_.clear();
+    Polaczono = false;
+}
+
+void TPolaczenie::pakietKlienta(const TPakietSieci& p) {
+    if (p.Typ() != 1) {
+        if (NaPakiet) NaPakiet(p);
+        return;
+    }
+    wyslijPowitanie(klient_);
+    liczPakiet();
+    if (p.Bajty[1] != kKodPowitania) {
+        klient_.Close();
+        Polaczono = false;
+    }
+}
+
+void TPolaczenie::utraconySerwer() {
+    if (OdrzuconoDrugiego) {
+        OdrzuconoDrugiego = false;
+        return;
+    }
+    if (GraRozpoczeta) {
+        GraRozpoczeta = false;
+        Rozlaczono = true;
+    }
+}
+
+void TPolaczenie::utraconyKlient() {
+    if (GraRozpoczeta) {
+        GraRozpoczeta = false;
+        Rozlaczono = true;
+    }
+}
+
+void TPolaczenie::Obsluz() {
+    std::vector<TPakietSieci> pakiety;
+    const auto zbierz = [&pakiety](const TPakietSieci& p) { pakiety.push_back(p); };
+    if (Rola == kGospodarz) {
+        while (serwer_.IsListening()) {
+            std::optional<tcp::Connection> c = serwer_.Accept();
+            if (!c) break;
+            nowyGracz(std::move(*c));
+        }
+        if (klienci_.empty()) return;
+        TGniazdo& g = klienci_.front();
+        const tcp::Events ev = g.Link.Poll();
+        const std::vector<std::uint8_t> dane = g.Link.TakeReceived();
+        g.Ramki.Dodaj(dane, zbierz);
+        const bool utracony = ev.closed || ev.failed;
+        if (utracony) klienci_.erase(klienci_.begin());
+        for (const TPakietSieci& p : pakiety) {
+            if (!serwer_.IsListening()) break;
+            pakietSerwera(p);
+        }
+        if (utracony) utraconySerwer();
+    } else if (Rola == kKlient) {
+        if (!klient_.IsOpen()) return;
+        const tcp::Events ev = klient_.Poll();
+        if (ev.connected) Polaczono = true;
+        const std::vector<std::uint8_t> dane = klient_.TakeReceived();
+        ramkiKlienta_.Dodaj(dane, zbierz);
+        for (const TPakietSieci& p : pakiety) {
+            if (!klient_.IsOpen() && !(ev.closed || ev.failed)) break; // we closed it ourselves
+            pakietKlienta(p);
+        }
+        if (ev.closed || ev.failed) utraconyKlient();
+    }
+}
+
+void TPolaczenie::Wyslij(const TPakietSieci& p) {
+    if (Rola == kGospodarz) {
+        if (serwer_.IsListening() && !klienci_.empty()) klienci_.front().Link.Send(p.Bajty);
+    } else if (Rola == kKlient) {
+        if (klient_.IsOpen()) klient_.Send(p.Bajty);
+    }
+}
+
+// --- the game's link ---
+
+std::string TekstStatusuSieci(int rola, bool polaczono, int czas) {
+    if (polaczono) return "POŁĄCZENIE NAWIĄZANE..."_cp1250.str();
+    const std::string poczatek =
+        rola == kKlient ? "PRÓBA POŁĄCZENIA... ("_cp1250.str() : "OCZEKIWANIE NA GRACZA... ("_cp1250.str();
+    return poczatek + std::to_string(czas) + ")";
+}
+
+void WyslijZadaniaGospodarza() {
+    const int tryb = Ustawienia.TrybSieci;
+    for (int q = 1; q <= LiczbaZadan; ++q) {
+        ZglosZadanie(q, false, false);
+        if (q % 5 == 0 || q == LiczbaZadan) WyslijPakiet(4, 0, tryb);
+    }
+    WyslijPakiet(7, kRodzajProsbaOdswiezenia, tryb);
+}
+
+void PodlaczSiec() {
+    StanPakietow.Dostarcz = [](const TPakietSieci& p) { Polaczenie.Wyslij(p); };
+    Polaczenie.NaPakiet = [](const TPakietSieci& p) { ObsluzPakiet(p, Ustawienia.TrybSieci); };
+    Polaczenie.WyslijTablice = [] {
+        for (std::size_t czesc = 0; czesc < 4; ++czesc) {
+            std::copy_n(TablicaLosow.begin() + static_cast<std::ptrdiff_t>(60 * czesc), 60,
+                        StanPakietow.Wychodzacy.Bajty.begin() + 1);
+            WyslijPakiet(static_cast<std::uint8_t>(8 + czesc), 0, Ustawienia.TrybSieci);
+        }
+    };
+    StanProtokolu.Lacza.RozpocznijPoPolaczeniu = [] {
+        if (WczytajSlot)
+            ZaladujSlot(WybranySlot, Ustawienia.TrybSieci);
+        else
+            NowaGra();
+    };
+    StanZapisu.Lacza.ZglosZadania = WyslijZadaniaGospodarza;
+    StanMenu.Lacza.RozpocznijGreSieciowa = RozpocznijGreSieciowa;
+    StanWejscia.Lacza.PrzerwijOczekiwanie = [] { CzasOczekiwania = 0; };
+}
+
+void RozpocznijGreSieciowa(TOknoGry&) {
+    BezWstepu = true;
+    Przejscie = 6;
+    CzatOtwarty = false;
+    KomunikatCzas = {};
+    Polaczenie.Zamknij();
+    if (Ustawienia.TrybSieci == kKlient) {
+        Polaczenie.Polacz(Ustawienia.Adres());
+        CzasOczekiwania = kCzekanieKlienta;
+    } else {
+        Polaczenie.Sluchaj();
+        CzasOczekiwania = kCzekanieGospodarza;
+    }
+    Polaczenie.Polaczono = false;
+    StatusSieci = TekstStatusuSieci(Polaczenie.Rola, false, CzasOczekiwania);
+}
+
+void ObsluzSiec() {
+    if (Ustawienia.TrybSieci == kSam) return;
+    Polaczenie.Obsluz();
+}
+
+void Rozlacz() {
+    TPostac& drugi = Postacie[kGracz2];
+    Komunikat("BRAK POŁĄCZENIA Z GRACZEM! ("_cp1250.str() + drugi.Imie + ")", kBezMowcy, kCzerwony);
+    drugi.X = drugi.Cel.X = 1.0f;
+    drugi.Y = drugi.Cel.Y = 1.0f;
+    drugi.MapaTyp = 1;
+    if (Przeciwnik == Gracz2) {
+        // The other hero flees at his next turn, which ends the duel.
+        RuchGracza2.UstawLiczbe(kRuchAkcja, kAkcjaUcieczka);
+        RuchGracza2.UstawLiczbe(kRuchRzutUcieczki, -1);
+    }
+    for (int i = 0; i < kLiczbaPostaci; ++i)
+        if (i != Bohater && i != Przeciwnik) Postacie[static_cast<std::size_t>(i)].WWalce = false;
+    Polaczenie.Zamknij();
+    Ustawienia.TrybSieci = kSam; // in memory only: the settings file keeps the role
+    Rozlaczono = false;
+    if (StanProtokolu.WyzwanieWyslane || StanProtokolu.WyzwanieOtrzymane) {
+        StanProtokolu.WyzwanieWyslane = false;
+        StanProtokolu.WyzwanieOtrzymane = false;
+        Postacie[kBohater].WWalce = false;
+        Postacie[kBohater].Ruch = true;
+        drugi.WWalce = false;
+    }
+}
+
+void OdliczOczekiwanie() {
+    if (Klatka % kKlatekNaSekunde == 0 && CzasOczekiwania > 0 && !Polaczenie.Polaczono) --CzasOczekiwania;
+    StatusSieci = TekstStatusuSieci(Polaczenie.Rola, Polaczenie.Polaczono, CzasOczekiwania);
+}
+
+void RysujStatusSieci(TOknoGry& gra) {
+    gra.Print(kStatusX, kTrybY, Polaczenie.Rola == kKlient ? "TRYB: KLIENT" : "TRYB: GOSPODARZ");
+    gra.Print(kStatusX, kStatusY, StatusSieci);
+}
+
+void KoniecOczekiwania(TOknoGry& gra) {
+    if (Przejscie != 6 || CzasOczekiwania != 0) return;
+    Polaczenie.Zamknij();
+    gra.Zanikaj(0, 0, 0);
+    Ekran = kEkranMenu;
+    StanGry.MenuStan = kMenuGlowne;
+    Tryb = kTrybBrak;
+    Przejscie = 0;
+}

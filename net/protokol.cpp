@@ -1,0 +1,342 @@
+#include "net/protokol.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "characters/postac.h"
+#include "characters/walka.h"
+#include "engine/cp1250.h"
+#include "shell/losowanie.h"
+#include "shell/nakladki.h"
+#include "shell/stan_gry.h"
+#include "towns/zadania_postep.h"
+#include "world/krok.h"
+#include "world/mapa_rysuj.h"
+#include "world/populacja.h"
+
+TStanProtokolu StanProtokolu;
+
+namespace {
+
+constexpr int kTrybGospodarz = 0;
+constexpr int kTrybKlient = 1;
+constexpr int kTrybSam = 2;
+constexpr std::size_t kMaksCzat = 59;
+constexpr std::uint8_t kPakietBossa = 255;
+constexpr std::uint8_t kOstatniTyp = 20;
+constexpr std::uint16_t kWolnyWpis = 0xFFFF;
+constexpr std::uint16_t kMaskaPozycji = 0x7FFF;
+
+std::uint16_t slowo(const TPakietSieci& p, std::size_t o) {
+    return static_cast<std::uint16_t>(p.Bajty[o] | (p.Bajty[o + 1] << 8));
+}
+
+void ustawSlowo(TPakietSieci& p, std::size_t o, std::uint16_t v) {
+    p.Bajty[o] = static_cast<std::uint8_t>(v & 0xFF);
+    p.Bajty[o + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+// A character the other game can name in a fight: never the receiver's own hero.
+bool indeksPrzeciwnika(std::int32_t n) {
+    return n > kBohater && n < kLiczbaPostaci;
+}
+bool zdrowie(std::int32_t z) {
+    return z >= 0 && z <= 100;
+}
+
+bool pozycjePoprawne(const TPakietSieci& p) {
+    for (std::size_t e = 0; e < kWpisowWPakiecie; ++e) {
+        const std::size_t o = 1 + 6 * e;
+        if (slowo(p, o + 2) == kWolnyWpis) continue;
+        if (slowo(p, o) >= kLiczbaPostaci) return false;
+    }
+    return true;
+}
+
+bool sterowaniePoprawne(const TPakietSieci& p) {
+    switch (p.Liczba(1)) {
+    case kRodzajWalkaStart:
+        return indeksPrzeciwnika(p.Liczba(5));
+    case kRodzajWalkaKoniec:
+        return indeksPrzeciwnika(p.Liczba(5)) && zdrowie(p.Liczba(9)) && zdrowie(p.Liczba(13));
+    case kRodzajSkarbWziety:
+        return p.Liczba(5) >= 0 && p.Liczba(5) < kLiczbaSkarbow;
+    case kRodzajStanBohatera:
+        return zdrowie(p.Liczba(5));
+    default:
+        return true;
+    }
+}
+
+void kopiujTablice(const TPakietSieci& p, std::array<std::uint8_t, kRozmiarTablicyLosow>& tablica,
+                   std::size_t czesc) {
+    std::copy_n(p.Bajty.begin() + 1, 60, tablica.begin() + static_cast<std::ptrdiff_t>(60 * czesc));
+}
+
+// Type 5: the characters the other game reports walk (or jump) to where it sees them.
+void przyjmijPozycje(const TPakietSieci& p) {
+    for (std::size_t e = 0; e < kWpisowWPakiecie; ++e) {
+        const std::size_t o = 1 + 6 * e;
+        const std::uint16_t x = slowo(p, o + 2);
+        const std::uint16_t y = slowo(p, o + 4);
+        const int i = slowo(p, o);
+        if (x == kWolnyWpis || i == Bohater) continue;
+        TPostac& c = Postacie[static_cast<std::size_t>(i)];
+        c.Agresor = (x & kBitGracza2) != 0 ? Bohater : kBrak;
+        c.MapaTyp = (y & kBitKrypty) != 0 ? 1 : 0;
+        c.Cel.X = static_cast<float>(x & kMaskaPozycji);
+        c.Cel.Y = static_cast<float>(y & kMaskaPozycji);
+        if (std::abs(c.X - c.Cel.X) > kOdlegloscSkoku || std::abs(c.Y - c.Cel.Y) > kOdlegloscSkoku) {
+            c.X = c.Cel.X;
+            c.Y = c.Cel.Y;
+        }
+    }
+    const std::uint16_t t = Klatka;
+    const int roznica = t - StanProtokolu.KlatkaPozycji;
+    if (roznica >= 5 && StanProtokolu.KlatkaPozycji > 0) StanProtokolu.Opoznienie = roznica - 5;
+    StanProtokolu.KlatkaPozycji = t;
+}
+
+// Type 7, sub-kind 3: the other player's fight ended.
+void koniecWalkiPartnera(const TPakietSieci& p, int trybSieci) {
+    const std::int32_t n = p.Liczba(5);
+    TPostac& drugi = Postacie[kGracz2];
+    if (n != Przeciwnik) {
+        TPostac& c = Postacie[static_cast<std::size_t>(n)];
+        c.WWalce = false;
+        c.AgresorStop = trybSieci == kTrybGospodarz ? 300 : 330;
+        c.Zdrowie = p.Liczba(9);
+        if (c.Zdrowie == 0) {
+            ZostawSlad(c);
+            TPostac& h = Postacie[kBohater];
+            const int dos = c.ParaSuma() / 2;
+            h.Doswiadczenie += dos;
+            Komunikat(c.Imie + " POKONANY! DOŚWIADCZENIE: +"_cp1250.str() + std::to_string(dos) + "!",
+                      kBezMowcy, kKolorZolty);
+            c.Klasa = 0;
+            if (c.Pakiet == kPakietBossa && StanPaneluZadan.Lacza.Zakonczenie)
+                StanPaneluZadan.Lacza.Zakonczenie();
+            h.PLevelUpTest();
+        } else {
+            std::copy_n(p.Bajty.begin() + 41, 10, c.Przedmioty.begin());
+            std::copy_n(p.Bajty.begin() + 51, 10, c.Czary.begin());
+        }
+    }
+    drugi.WWalce = false;
+    drugi.Zdrowie = p.Liczba(13);
+    if (drugi.Zdrowie == 0) {
+        drugi.Zdrowie = 1;
+        ZostawSlad(drugi);
+        Komunikat("GRACZ "_cp1250.str() + drugi.Imie + " ZOSTAŁ POKONANY!"_cp1250.str(), kBezMowcy,
+                  kKolorZolty);
+    }
+}
+
+void sterowanie(const TPakietSieci& p, int trybSieci) {
+    TPostac& drugi = Postacie[kGracz2];
+    const std::int32_t rodzaj = p.Liczba(1);
+    switch (rodzaj) {
+    case kRodzajWalkaStart:
+        drugi.WWalce = true;
+        Postacie[static_cast<std::size_t>(p.Liczba(5))].WWalce = true;
+        break;
+    case kRodzajWalkaKoniec:
+        koniecWalkiPartnera(p, trybSieci);
+        break;
+    case kRodzajSkarbWziety: {
+        TSkarb& s = Skarby[static_cast<std::size_t>(p.Liczba(5))];
+        if (s.Zawartosc == ZawartoscSkarbu::Ziele) drugi.Zdrowie = 100;
+        s.Zawartosc = ZawartoscSkarbu::Brak;
+        break;
+    }
+    case kRodzajStanBohatera:
+        drugi.Zdrowie = p.Liczba(5);
+        drugi.Specjalizacja = p.Liczba(9) > 0;
+        drugi.Klasa = static_cast<std::uint8_t>(p.Liczba(13) & 0xFF);
+        break;
+    case kRodzajOdswiez:
+        StanGry.OdswiezSwiat = true;
+        break;
+    case kRodzajProsbaOdswiezenia:
+        WyslijPakiet(7, kRodzajOdswiez, trybSieci);
+        break;
+    case kRodzajOdmowa:
+    case kRodzajNiemozliwe:
+    case kRodzajZloto:
+    case kRodzajWycofane:
+        if (StanProtokolu.Lacza.Wyzwania) StanProtokolu.Lacza.Wyzwania(p);
+        break;
+    default:
+        break;
+    }
+}
+
+// Type 6: the other hero as it starts its game.
+void bohaterPartnera(const TPakietSieci& p, int trybSieci) {
+    TPostac& d = Postacie[kGracz2];
+    const auto& b = p.Bajty;
+    d.MacierzK = b[18];
+    d.MacierzX = b[28];
+    d.MacierzY = b[29];
+    d.Pozytyw = true;
+    d.Regeneracja(false);
+    d.Poziom = b[17];
+    d.Specjalizacja = b[21] != 0;
+    d.Imie.assign(b.begin() + 2, b.begin() + 2 + std::min<std::size_t>(b[1], TPostac::kMaksImie));
+    d.Ofensywa = b[22];
+    d.Defensywa = b[23];
+    d.Kondycja = b[24];
+    d.Umysl = b[25];
+    d.Zdrowie = std::min<std::int32_t>(b[19], 100);
+    d.Bron = b[26];
+    d.Zbroja = b[27];
+    d.Szybkosc = b[20];
+    d.MapaTyp = b[30] != 0 ? 1 : 0;
+    d.Ruch = true;
+    if (trybSieci == kTrybKlient) {
+        StanGry.OdswiezSwiat = true;
+        Postacie[kBohater].MacierzX = d.MacierzX;
+        Postacie[kBohater].MacierzY = d.MacierzY;
+    }
+}
+
+} // namespace
+
+bool PakietPoprawny(const TPakietSieci& p) {
+    switch (p.Typ()) {
+    case 3:
+        return p.Bajty[1] <= kMaksCzat;
+    case 5:
+        return pozycjePoprawne(p);
+    case 7:
+        return sterowaniePoprawne(p);
+    default:
+        return true;
+    }
+}
+
+void Gracz2ZPakietu(const TPakietSieci& p) {
+    TPostac& d = Postacie[kGracz2];
+    const auto& b = p.Bajty;
+    d.Imie.assign(b.begin() + 2, b.begin() + 2 + std::min<std::size_t>(b[1], TPostac::kMaksImie));
+    d.Poziom = b[17];
+    d.MacierzK = b[18];
+    d.Zdrowie = std::min<std::int32_t>(b[19], 100);
+    d.Szybkosc = b[20];
+    d.Specjalizacja = b[21] != 0;
+    d.Ofensywa = b[22];
+    d.Defensywa = b[23];
+    d.Kondycja = b[24];
+    d.Umysl = b[25];
+    d.Bron = b[26];
+    d.Zbroja = b[27];
+    d.MacierzX = b[28];
+    d.MacierzY = b[29];
+    d.MapaTyp = b[30] != 0 ? 1 : 0;
+    std::copy_n(b.begin() + 31, 10, d.Przedmioty.begin());
+    std::copy_n(b.begin() + 41, 10, d.Czary.begin());
+}
+
+void RozpocznijPojedynek(bool pierwszyRuch, int trybSieci) {
+    WyslijPakiet(15, 0, trybSieci);
+    Przeciwnik = Gracz2;
+    StanWalki.PierwszyRuch = pierwszyRuch;
+}
+
+void ObsluzPakiet(const TPakietSieci& p, int trybSieci) {
+    if (trybSieci == kTrybSam) return;
+    if (p.Typ() == 0 || p.Typ() == 1 || p.Typ() > kOstatniTyp) return;
+    if (!PakietPoprawny(p)) {
+        ++StanProtokolu.Odrzucone;
+        return;
+    }
+    switch (p.Typ()) {
+    case 2:
+        RuchGracza2 = p;
+        break;
+    case 3: {
+        const std::string tekst(p.Bajty.begin() + 2, p.Bajty.begin() + 2 + p.Bajty[1]);
+        Komunikat(tekst, Gracz2, kKolorBialy);
+        break;
+    }
+    case 4:
+        PrzyjmijZadania(std::span<const std::uint8_t, TPakietSieci::kRozmiar>(p.Bajty));
+        break;
+    case 5:
+        przyjmijPozycje(p);
+        break;
+    case 6:
+        bohaterPartnera(p, trybSieci);
+        break;
+    case 7:
+        sterowanie(p, trybSieci);
+        break;
+    case 8:
+    case 9:
+    case 10:
+        kopiujTablice(p, TablicaLosow, static_cast<std::size_t>(p.Typ() - 8));
+        break;
+    case 11:
+        // Only the client waiting for the host's table starts its game on it.
+        kopiujTablice(p, TablicaLosow, 3);
+        if (trybSieci != kTrybKlient || GraRozpoczeta || Przejscie != 6) break;
+        WyslijPakiet(12, 0, trybSieci);
+        if (StanProtokolu.Lacza.RozpocznijPoPolaczeniu) StanProtokolu.Lacza.RozpocznijPoPolaczeniu();
+        break;
+    case 12:
+        if (trybSieci != kTrybGospodarz || GraRozpoczeta || Przejscie != 6) break;
+        if (StanProtokolu.Lacza.RozpocznijPoPolaczeniu) StanProtokolu.Lacza.RozpocznijPoPolaczeniu();
+        break;
+    case 13:
+        Gracz2ZPakietu(p);
+        if (StanProtokolu.Lacza.Wyzwania) StanProtokolu.Lacza.Wyzwania(p);
+        break;
+    case 14:
+        if (!StanProtokolu.WyzwanieWyslane) break;
+        Gracz2ZPakietu(p);
+        RozpocznijPojedynek(p.Bajty[51] == 0, trybSieci);
+        break;
+    case 15:
+        Gracz2ZPakietu(p);
+        break;
+    case 16:
+        kopiujTablice(p, TablicaLosow, 3);
+        OdrodzenieSygnal = true;
+        break;
+    case 17:
+    case 18:
+    case 19:
+        kopiujTablice(p, TablicaLosowNastepna, static_cast<std::size_t>(p.Typ() - 17));
+        break;
+    case 20:
+        kopiujTablice(p, TablicaLosowNastepna, 3);
+        if (StanPakietow.NowaPrzygoda) StanPakietow.NowaPrzygoda();
+        break;
+    default:
+        break;
+    }
+}
+
+void WyslijKolejke(int trybSieci) {
+    if (GraRozpoczeta && Klatka % 5 == 0 && Opowiesc == 0) {
+        for (std::size_t grupa = 0; grupa < static_cast<std::size_t>(kLiczbaPozycji) / kWpisowWPakiecie;
+             ++grupa) {
+            const std::size_t pierwszy = grupa * kWpisowWPakiecie;
+            if (ListaPozycji[pierwszy].X == kWolnyWpis) continue;
+            TPakietSieci& p = StanPakietow.Wychodzacy;
+            for (std::size_t e = 0; e < kWpisowWPakiecie; ++e) {
+                const TPozycja& w = ListaPozycji[pierwszy + e];
+                ustawSlowo(p, 1 + 6 * e, w.Indeks);
+                ustawSlowo(p, 3 + 6 * e, w.X);
+                ustawSlowo(p, 5 + 6 * e, w.Y);
+            }
+            WyslijPakiet(5, 0, trybSieci);
+        }
+    }
+    const auto& kolejka = StanPakietow.ZadaniaDoWyslania;
+    const bool cos = std::any_of(kolejka.begin(), kolejka.end(), [](const auto& r) {
+        return r[0] != 0 || r[1] != 0 || r[2] != 0 || r[3] != 0;
+    });
+    if (cos) WyslijPakiet(4, 0, trybSieci);
+}
