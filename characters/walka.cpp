@@ -9,6 +9,7 @@
 #include "characters/walka_wewn.h"
 #include "engine/cp1250.h"
 #include "net/pakiet.h"
+#include "net/protokol.h"
 #include "shell/losowanie.h"
 #include "shell/muzyka.h"
 #include "shell/nakladki.h"
@@ -210,6 +211,8 @@ void KrokWalki(TWyjscieWalki& w) {
             if (s.Tura == 2 && Przeciwnik != Gracz2) {
                 s.WybranaAkcja = Bajt(WybierzAkcje());
                 WykonajAkcje(w);
+            } else if (s.Tura == 2 && RuchGracza2.Liczba(kRuchAkcja) != kBrakRuchu) {
+                AkcjaZSieci(w);
             }
         }
         break;
@@ -469,6 +472,10 @@ void ZakonczWalke(TWyjscieWalki& w) {
         w.Muzyka(kMuzykaMapa);
     }
 
+    // Whatever challenge was pending is over, and no move of a duel is left waiting.
+    StanProtokolu.WyzwanieWyslane = false;
+    StanProtokolu.WyzwanieOtrzymane = false;
+    RuchGracza2 = TStanProtokolu::pustyRuch();
     Przeciwnik = kBrak;
     StanGry.WalkaZBossem = false;
     StanGry.PrzeciwnikSpecjalny = false;

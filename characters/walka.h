@@ -142,6 +142,9 @@ void ZakonczWalke(TWyjscieWalki& w);
 void UstawMenuWalki(int rodzaj);
 // The acting combatant does WybranaAkcja.
 void WykonajAkcje(TWyjscieWalki& w);
+// The other player's waiting duel move (RuchGracza2) is replayed with the numbers it carries,
+// without rolling; the move is then used up.
+void AkcjaZSieci(TWyjscieWalki& w);
 // The action a computer-controlled combatant chooses.
 int WybierzAkcje();
 // Attack and defence rolls of an ATAK.

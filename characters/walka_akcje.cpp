@@ -11,7 +11,10 @@
 #include "characters/walka_wewn.h"
 #include "engine/cp1250.h"
 #include "engine/rounding.h"
+#include "net/pakiet.h"
+#include "net/protokol.h"
 #include "shell/losowanie.h"
+#include "shell/okno_gry.h"
 #include "shell/stan_gry.h"
 
 using namespace walka;
@@ -118,24 +121,19 @@ void UstawMenuWalki(int rodzaj) {
     menu.push_back(Kod::Wstecz);
 }
 
-void WykonajAkcje(TWyjscieWalki& w) {
-    TStanWalki& s = StanWalki;
-    if (!JestWalka(s.Aktywny)) {
-        return;
-    }
-    TPostac& a = P(s.Aktywny);
-    const TPostac& b = P(s.Bierny);
-    const int r = Random(100); // the flight roll is drawn for every action
-    s.Efekt = 0;
-    const int kod = s.WybranaAkcja;
+namespace {
 
+// What an action starts, once it is known whether an attack is paralysed and a flight succeeds.
+void ZapowiedzAkcje(TWyjscieWalki& w, int kod, bool paraliz, bool ucieka) {
+    TStanWalki& s = StanWalki;
+    TPostac& a = P(s.Aktywny);
     if (JestCzarem(kod) || JestPrzedmiotem(kod)) {
         w.Dzwiek(5);
         s.Obrazenia = kod;
         s.CzasFazy = 24;
         Przejdz(JestCzarem(kod) ? Faza::CzarZapowiedziany : Faza::PrzedmiotZapowiedziany);
     } else if (kod == Kod::Atak) {
-        if (Ma(a, Status::PierscienMroku) && Random(100) < kSzansaParalizu) {
+        if (paraliz) {
             Przejdz(Faza::Nieudana);
             s.CzasFazy = 24;
             a.WalkaKlatka = 2;
@@ -144,7 +142,6 @@ void WykonajAkcje(TWyjscieWalki& w) {
             s.Efekt = -3;
         } else {
             Przejdz(Faza::AtakZapowiedziany);
-            RzutCiosu();
         }
     } else if (kod == Kod::Obrona) {
         if (a.Mana < a.ManaMax()) {
@@ -154,7 +151,7 @@ void WykonajAkcje(TWyjscieWalki& w) {
         s.CzasFazy = 24;
         Przejdz(Faza::Obrona);
     } else if (kod == Kod::Ucieczka) {
-        if (r >= a.SzansaUcieczka(s.Bierny)) {
+        if (!ucieka) {
             w.Dzwiek(7);
             Przejdz(Faza::Nieudana);
             s.CzasFazy = 24;
@@ -167,6 +164,48 @@ void WykonajAkcje(TWyjscieWalki& w) {
             s.PokazRzuty = -1;
             s.NapisWalki = a.Imie + " UCIEKA Z WALKI!";
         }
+    }
+}
+
+// A duel: the own move goes to the other game, which replays it with these numbers.
+void WyslijRuch(int kod, int r) {
+    const TStanWalki& s = StanWalki;
+    TPakietSieci& p = StanPakietow.Wychodzacy;
+    p.UstawLiczbe(kRuchObrazenia, s.Obrazenia);
+    p.UstawLiczbe(kRuchEfekt, s.Efekt);
+    p.UstawLiczbe(kRuchKontra, s.Kontra);
+    p.UstawLiczbe(kRuchAkcja, kod);
+    p.UstawLiczbe(kRuchRzutAtaku, s.RzutAtaku);
+    p.UstawLiczbe(kRuchRzutObrony, s.RzutObrony);
+    p.UstawLiczbe(kRuchObrazeniaBazowe, s.ObrazeniaBazowe);
+    p.UstawLiczbe(kRuchRzutUcieczki, r);
+    WyslijPakiet(2, 0, Ustawienia.TrybSieci);
+}
+
+// The numbers of a received move, kept within what a fight can produce so that a damaged or
+// hostile packet cannot index beyond the tables or overflow a sum.
+int wGranicach(const TPakietSieci& p, std::size_t o, int min) {
+    constexpr int kNajwiecej = 99999;
+    return std::clamp(p.Liczba(o), min, kNajwiecej);
+}
+
+} // namespace
+
+void WykonajAkcje(TWyjscieWalki& w) {
+    TStanWalki& s = StanWalki;
+    if (!JestWalka(s.Aktywny)) {
+        return;
+    }
+    TPostac& a = P(s.Aktywny);
+    const TPostac& b = P(s.Bierny);
+    const int r = Random(100); // the flight roll is drawn for every action
+    s.Efekt = 0;
+    const int kod = s.WybranaAkcja;
+
+    const bool paraliz = kod == Kod::Atak && Ma(a, Status::PierscienMroku) && Random(100) < kSzansaParalizu;
+    ZapowiedzAkcje(w, kod, paraliz, r < a.SzansaUcieczka(s.Bierny));
+    if (kod == Kod::Atak && !paraliz) {
+        RzutCiosu();
     }
 
     // Amounts are rolled now, so that a duel could send them along with the action.
@@ -184,7 +223,41 @@ void WykonajAkcje(TWyjscieWalki& w) {
     if (JestCzarem(kod) && Ma(a, Status::PierscienChaosu) && Random(100) <= kNieudanyCzar) {
         s.Efekt = -4; // the spell will fail
     }
+    if (Przeciwnik == Gracz2 && s.Aktywny == kBohater) {
+        WyslijRuch(kod, r);
+    }
     s.WybranaAkcja = kBrakAkcji;
+}
+
+void AkcjaZSieci(TWyjscieWalki& w) {
+    TStanWalki& s = StanWalki;
+    TPakietSieci& m = RuchGracza2;
+    const int kod = m.Liczba(kRuchAkcja);
+    m.UstawLiczbe(kRuchAkcja, kBrakRuchu);
+    s.WybranaAkcja = kBrakAkcji;
+    const bool znany = JestCzarem(kod) || JestPrzedmiotem(kod) || kod == Kod::Atak || kod == Kod::Obrona ||
+                       kod == Kod::Ucieczka;
+    if (!JestWalka(s.Aktywny) || !znany) {
+        return;
+    }
+    TPostac& a = P(s.Aktywny);
+    const int efekt = wGranicach(m, kRuchEfekt, -4);
+    s.Efekt = 0;
+    const bool paraliz = kod == Kod::Atak && Ma(a, Status::PierscienMroku) && efekt == -3;
+    ZapowiedzAkcje(w, kod, paraliz, a.SzansaUcieczka(s.Bierny) > m.Liczba(kRuchRzutUcieczki));
+    if (kod == Kod::Atak && !paraliz) {
+        s.PokazRzuty = s.Aktywny;
+    }
+    // A spell or an item carries its own code, whatever the packet says.
+    s.Obrazenia = JestCzarem(kod) || JestPrzedmiotem(kod) ? kod : wGranicach(m, kRuchObrazenia, -1);
+    s.Efekt = efekt;
+    s.Kontra = wGranicach(m, kRuchKontra, 0);
+    s.RzutAtaku = wGranicach(m, kRuchRzutAtaku, 0);
+    s.RzutObrony = wGranicach(m, kRuchRzutObrony, 0);
+    s.ObrazeniaBazowe = wGranicach(m, kRuchObrazeniaBazowe, 0);
+    if (s.ObrazeniaBazowe > 0 && s.RzutObrony >= s.RzutAtaku) {
+        s.Musniecie = 1;
+    }
 }
 
 void RzutCiosu() {

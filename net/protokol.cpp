@@ -7,6 +7,7 @@
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "engine/cp1250.h"
+#include "net/czat_wyzwania.h"
 #include "shell/losowanie.h"
 #include "shell/nakladki.h"
 #include "shell/stan_gry.h"
@@ -18,6 +19,13 @@
 TStanProtokolu StanProtokolu;
 
 namespace {
+
+// The other hero's name: a length byte, then the characters; what the font cannot show is left out.
+std::string ImieZPakietu(const TPakietSieci& p) {
+    const auto& b = p.Bajty;
+    const std::size_t dlugosc = std::min<std::size_t>(b[1], TPostac::kMaksImie);
+    return TylkoZnakiCzcionki(std::string_view(reinterpret_cast<const char*>(b.data()) + 2, dlugosc));
+}
 
 constexpr int kTrybGospodarz = 0;
 constexpr int kTrybKlient = 1;
@@ -183,7 +191,7 @@ void bohaterPartnera(const TPakietSieci& p, int trybSieci) {
     d.Regeneracja(false);
     d.Poziom = b[17];
     d.Specjalizacja = b[21] != 0;
-    d.Imie.assign(b.begin() + 2, b.begin() + 2 + std::min<std::size_t>(b[1], TPostac::kMaksImie));
+    d.Imie = ImieZPakietu(p);
     d.Ofensywa = b[22];
     d.Defensywa = b[23];
     d.Kondycja = b[24];
@@ -219,7 +227,7 @@ bool PakietPoprawny(const TPakietSieci& p) {
 void Gracz2ZPakietu(const TPakietSieci& p) {
     TPostac& d = Postacie[kGracz2];
     const auto& b = p.Bajty;
-    d.Imie.assign(b.begin() + 2, b.begin() + 2 + std::min<std::size_t>(b[1], TPostac::kMaksImie));
+    d.Imie = ImieZPakietu(p);
     d.Poziom = b[17];
     d.MacierzK = b[18];
     d.Zdrowie = std::min<std::int32_t>(b[19], 100);
@@ -240,6 +248,8 @@ void Gracz2ZPakietu(const TPakietSieci& p) {
 
 void RozpocznijPojedynek(bool pierwszyRuch, int trybSieci) {
     WyslijPakiet(15, 0, trybSieci);
+    // A move left over from an earlier duel must not be replayed in this one.
+    RuchGracza2 = TStanProtokolu::pustyRuch();
     Przeciwnik = Gracz2;
     StanWalki.PierwszyRuch = pierwszyRuch;
 }
@@ -256,8 +266,9 @@ void ObsluzPakiet(const TPakietSieci& p, int trybSieci) {
         RuchGracza2 = p;
         break;
     case 3: {
+        // Characters the font lacks are left out.
         const std::string tekst(p.Bajty.begin() + 2, p.Bajty.begin() + 2 + p.Bajty[1]);
-        Komunikat(tekst, Gracz2, kKolorBialy);
+        Komunikat(TylkoZnakiCzcionki(tekst), Gracz2, kKolorBialy);
         break;
     }
     case 4:

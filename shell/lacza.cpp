@@ -3,6 +3,7 @@
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "characters/walka_ekran.h"
+#include "net/czat_wyzwania.h"
 #include "net/pakiet.h"
 #include "net/polaczenie.h"
 #include "persistence/zapis.h"
@@ -51,4 +52,5 @@ void PodlaczLacza() {
     PodlaczZadania();
     PodlaczRozmowy();
     PodlaczSiec();
+    PodlaczCzat();
 }
