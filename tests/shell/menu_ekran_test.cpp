@@ -12,6 +12,7 @@
 #include "shell/nakladki.h"
 #include "shell/stan_gry.h"
 #include "support/scenariusz.h"
+#include "support/wzorzec.h"
 
 namespace {
 
@@ -61,14 +62,13 @@ TEST(MenuEkran, TheThirdLineTellsWhatTheHoveredButtonDoes) {
 // review folder. Skipped until the data is there.
 TEST(MenuEkran, PicturesOfEveryScreenForReview) {
     namespace fs = std::filesystem;
-    const fs::path gra = MORVANE_GAME_DIR;
-    if (!fs::exists(gra / "Gfx" / "System.oil") || !fs::exists(gra / "World.map"))
-        GTEST_SKIP() << "no generated game data in " << gra;
-    const fs::path wyniki = gra.parent_path() / "review" / "menu";
+    const FolderDanychGry dane;
+    if (!dane.Gotowy()) GTEST_SKIP() << "no generated game data in " << FolderDanychGry::Dane();
+    const fs::path wyniki = fs::path(MORVANE_GAME_DIR).parent_path() / "review" / "menu";
     fs::create_directories(wyniki);
 
     ResetujInterfejs();
-    Scenariusz s(gra.string());
+    Scenariusz s(dane.Sciezka());
     ASSERT_TRUE(s.utworzone);
     s.Klatki(40);
     ASSERT_EQ(KodBledu, 0);
