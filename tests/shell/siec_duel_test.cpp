@@ -18,6 +18,7 @@
 #include "shell/losowanie.h"
 #include "shell/menu.h"
 #include "shell/wejscie.h"
+#include "partner_sieci.h"
 #include "support/scenariusz.h"
 #include "support/wzorzec.h"
 
@@ -213,29 +214,6 @@ TEST_F(PojedynekTest, ADefeatByTheOtherPlayerCostsNoExperience) {
     EXPECT_TRUE(KomunikatTekst[0] == tekst || KomunikatTekst[1] == tekst);
 }
 
-// The other game, written by hand: it sends packets and collects what arrives.
-struct Partner {
-    tcp::Connection link;
-    TRamki ramki;
-    std::vector<TPakietSieci> odebrane;
-
-    void Obsluz() {
-        link.Poll();
-        const auto dane = link.TakeReceived();
-        ramki.Dodaj(dane, [this](const TPakietSieci& p) { odebrane.push_back(p); });
-    }
-    void Wyslij(const TPakietSieci& p) { link.Send(p.Bajty); }
-    const TPakietSieci* Czekaj(Scenariusz& s, std::uint8_t typ, std::size_t od = 0) {
-        for (int i = 0; i < 300; ++i) {
-            Obsluz();
-            for (std::size_t k = od; k < odebrane.size(); ++k)
-                if (odebrane[k].Typ() == typ) return &odebrane[k];
-            s.Klatki(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return nullptr;
-    }
-};
 
 TPakietSieci Blok(std::uint8_t typ, const std::string& imie) {
     TPakietSieci p;

@@ -17,6 +17,7 @@
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/stan_gry.h"
+#include "partner_sieci.h"
 #include "support/scenariusz.h"
 #include "support/wzorzec.h"
 
@@ -31,32 +32,6 @@ TPakietSieci Pakiet(std::uint8_t typ, std::uint8_t bajt1 = 0) {
     return p;
 }
 
-// The hand-written partner: it sends packets and collects what arrives, cut into packets.
-struct Partner {
-    tcp::Connection link;
-    TRamki ramki;
-    std::vector<TPakietSieci> odebrane;
-    bool koniec = false;
-
-    void Obsluz() {
-        const tcp::Events ev = link.Poll();
-        koniec = koniec || ev.closed || ev.failed;
-        const auto dane = link.TakeReceived();
-        ramki.Dodaj(dane, [this](const TPakietSieci& p) { odebrane.push_back(p); });
-    }
-    void Wyslij(const TPakietSieci& p) { link.Send(p.Bajty); }
-    // Frames of the game (and the partner's sockets) until a packet of the type has come.
-    const TPakietSieci* Czekaj(Scenariusz& s, std::uint8_t typ, std::size_t od = 0) {
-        for (int i = 0; i < 300; ++i) {
-            Obsluz();
-            for (std::size_t k = od; k < odebrane.size(); ++k)
-                if (odebrane[k].Typ() == typ) return &odebrane[k];
-            s.Klatki(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return nullptr;
-    }
-};
 
 TPakietSieci HeroBlock(std::uint8_t typ, const char* imie) {
     TPakietSieci p = Pakiet(typ);
