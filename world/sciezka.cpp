@@ -26,13 +26,6 @@ std::uint8_t BajtKomorki(float p) {
     return static_cast<std::uint8_t>(KomorkaPiksela(p) & 0xFF);
 }
 
-// People stand on kinds 66..73 and 75..82; buildings and crypts are entered at 1..7,
-// transporters at 84..90. All of them stop the search, except when clicked as the target.
-bool WyzwalaczBlokujeDroge(std::uint8_t rodzaj) {
-    return (rodzaj >= 66 && rodzaj <= 73) || (rodzaj >= 75 && rodzaj <= 82) || (rodzaj >= 1 && rodzaj <= 7) ||
-           (rodzaj >= 84 && rodzaj <= 90);
-}
-
 float SrodekPola(int komorka) {
     return static_cast<float>(komorka * kBokPola + kSrodekPostaci);
 }
@@ -48,6 +41,11 @@ std::size_t Punkt(std::uint8_t i) {
 }
 
 } // namespace
+
+bool WyzwalaczBlokujeDroge(std::uint8_t rodzaj) {
+    return (rodzaj >= 66 && rodzaj <= 73) || (rodzaj >= 75 && rodzaj <= 82) || (rodzaj >= 1 && rodzaj <= 7) ||
+           (rodzaj >= 84 && rodzaj <= 90);
+}
 
 void TSciezka::Reset() {
     TPostac& h = Postacie[kBohater];

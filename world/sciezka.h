@@ -11,6 +11,10 @@
 
 #include "characters/postac.h"
 
+// People stand on trigger kinds 66..73 and 75..82; buildings and crypts are entered at 1..7,
+// transporters at 84..90. All of them stop the route search, except when clicked as the target.
+bool WyzwalaczBlokujeDroge(std::uint8_t rodzaj);
+
 // A list of route points in map pixels.
 struct TCele {
     static constexpr int kMaksPunktow = 31;

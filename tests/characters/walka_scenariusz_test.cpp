@@ -18,7 +18,7 @@
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/stan_gry.h"
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 #include "support/wzorzec.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"

@@ -16,7 +16,7 @@
 #include "forge/gfx/map_postacie.h"
 #include "forge/gfx/map_swiat.h"
 #include "forge/world/obiekty.h"
-#include "support/folder_tymczasowy.h"
+#include "scenariusz/folder_tymczasowy.h"
 #include "world/mapa.h"
 
 namespace {

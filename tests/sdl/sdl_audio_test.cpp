@@ -1,5 +1,5 @@
 #include "engine/sdl/sdl_audio.h"
-#include "support/folder_tymczasowy.h"
+#include "scenariusz/folder_tymczasowy.h"
 
 #include <gtest/gtest.h>
 

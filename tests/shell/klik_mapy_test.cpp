@@ -6,7 +6,7 @@
 #include "persistence/zapis.h"
 #include "shell/menu.h"
 #include "shell/stan_gry.h"
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 #include "world/mapa.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "shell/opowiesc.h"
 #include "shell/stan_gry.h"
 #include "shell/wejscie.h"
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 #include "world/mapa.h"
 #include "world/ruch.h"
 

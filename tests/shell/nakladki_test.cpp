@@ -5,7 +5,7 @@
 #include "folder_gry.h"
 #include "shell/nakladki.h"
 #include "shell/stan_gry.h"
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/tcp_link.h"
 #include "net/pakiet.h"
 #include "net/protokol.h"
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 
 struct Partner {
     tcp::Connection link;

@@ -19,7 +19,7 @@
 #include "shell/menu.h"
 #include "shell/wejscie.h"
 #include "partner_sieci.h"
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 #include "support/wzorzec.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "shell/nakladki.h"
 #include "shell/stan_gry.h"
 #include "partner_sieci.h"
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 #include "support/wzorzec.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/cp1250.h"
 #include "engine/null/null_window.h"
 #include "folder_gry.h"
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 #include "world/swiat_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "shell/nakladki.h"
 #include "shell/stan_gry.h"
 #include "shell/wejscie.h"
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
 #include "shell/stan_gry.h"
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 #include "world/klasa.h"
 #include "world/mapa.h"
 

@@ -68,14 +68,3 @@ bool Zapisz(const Image& obraz, const fs::path& plik) {
     return ::testing::AssertionFailure() << nazwa << ": " << rozne << " pixels differ from " << wzor
                                          << "; the picture and its differences are in " << wyniki;
 }
-
-fs::path FolderDanychGry::Dane() { return fs::path(MORVANE_DATA_DIR); }
-
-FolderDanychGry::FolderDanychGry() {
-    const fs::path dane = Dane();
-    if (!fs::exists(dane / "World.map") || !fs::exists(dane / "Gfx" / "System.oil")) return;
-    std::error_code blad;
-    for (const char* nazwa : {"World.map", "Gfx", "Txt", "Sfx", "CZYTAJTO.TXT"})
-        if (fs::exists(dane / nazwa)) fs::create_symlink(dane / nazwa, folder_.Sciezka() / nazwa, blad);
-    gotowy_ = !blad;
-}

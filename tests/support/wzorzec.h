@@ -11,20 +11,15 @@
 #include <string>
 
 #include "engine/image.h"
-#include "support/folder_tymczasowy.h"
+#include "scenariusz/folder_danych.h"
 
 ::testing::AssertionResult ZgodnyZWzorcem(const Image& obraz, const std::string& nazwa);
 
-// A game folder of one test on the data the forge made: the data is linked in, while settings
-// and saves stay in the test's own folder. Gotowy() is false when the data has not been made.
-class FolderDanychGry {
+// A game folder of one test on the data the forge made (the build's data folder): the data is
+// linked in, while settings and saves stay in the test's own folder. Gotowy() is false when the
+// data has not been made.
+class FolderDanychGry : public FolderNaDanych {
   public:
-    FolderDanychGry();
-    bool Gotowy() const { return gotowy_; }
-    std::string Sciezka() const { return folder_.Sciezka().string(); }
-    static std::filesystem::path Dane();
-
-  private:
-    FolderTymczasowy folder_{"mv-dane"};
-    bool gotowy_ = false;
+    FolderDanychGry() : FolderNaDanych(Dane()) {}
+    static std::filesystem::path Dane() { return MORVANE_DATA_DIR; }
 };

@@ -13,7 +13,7 @@
 #include "persistence/zapis.h"
 #include "shell/menu.h"
 #include "shell/stan_gry.h"
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 #include "support/wzorzec.h"
 #include "towns/panele_informacji.h"
 #include "towns/usluga.h"

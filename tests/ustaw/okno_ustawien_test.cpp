@@ -1,4 +1,4 @@
-#include "support/folder_tymczasowy.h"
+#include "scenariusz/folder_tymczasowy.h"
 #include "ustaw/okno_ustawien.h"
 
 #include <gtest/gtest.h>

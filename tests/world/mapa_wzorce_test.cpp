@@ -19,7 +19,7 @@
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/stan_gry.h"
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 #include "support/wzorzec.h"
 #include "world/mapa.h"
 #include "world/populacja.h"

@@ -1,4 +1,4 @@
-#include "support/scenariusz.h"
+#include "scenariusz/scenariusz.h"
 
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
@@ -21,29 +21,39 @@ void Scenariusz::Klatki(int n) {
         InputEvent e;
         while (okno.PollEvent(e)) gra.OnInput(e);
         gra.OmegaCzasTimer();
+        ++klatka_;
     }
 }
 
 bool Scenariusz::Zamkniete() const { return StanOkna.Zamknij; }
+
+void Scenariusz::Zdarzenie(const InputEvent& e) {
+    if (Rejestrator) Rejestrator(klatka_, e);
+    okno.Push(e);
+}
 
 void Scenariusz::Mysz(int x, int y) {
     InputEvent e;
     e.kind = InputKind::MouseMove;
     e.x = x;
     e.y = y;
-    okno.Push(e);
+    Zdarzenie(e);
 }
 
 void Scenariusz::Klik(int x, int y, MouseButton przycisk) {
     Mysz(x, y);
+    Wcisnij(x, y, przycisk);
+}
+
+void Scenariusz::Wcisnij(int x, int y, MouseButton przycisk) {
     InputEvent e;
     e.x = x;
     e.y = y;
     e.button = przycisk;
     e.kind = InputKind::MouseDown;
-    okno.Push(e);
+    Zdarzenie(e);
     e.kind = InputKind::MouseUp;
-    okno.Push(e);
+    Zdarzenie(e);
 }
 
 void Scenariusz::Klawisz(int vk, bool shift, bool alt) {
@@ -52,16 +62,16 @@ void Scenariusz::Klawisz(int vk, bool shift, bool alt) {
     e.shift = shift;
     e.alt = alt;
     e.kind = InputKind::KeyDown;
-    okno.Push(e);
+    Zdarzenie(e);
     e.kind = InputKind::KeyUp;
-    okno.Push(e);
+    Zdarzenie(e);
 }
 
 void Scenariusz::Tekst(const std::string& utf8) {
     InputEvent e;
     e.kind = InputKind::Text;
     e.text = utf8;
-    okno.Push(e);
+    Zdarzenie(e);
 }
 
 bool Scenariusz::NowyBohaterNaMapie(const std::string& imie, int klasa) {

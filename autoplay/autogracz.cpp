@@ -1,0 +1,643 @@
+#include "autoplay/autogracz.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "autoplay/dziennik.h"
+#include "autoplay/ocena_walki.h"
+#include "characters/katalog.h"
+#include "characters/postac.h"
+#include "characters/walka.h"
+#include "persistence/zapis.h"
+#include "scenariusz/scenariusz.h"
+#include "shell/menu.h"
+#include "shell/opowiesc.h"
+#include "shell/stan_gry.h"
+#include "shell/swiat_tik.h"
+#include "shell/wejscie.h"
+#include "towns/rozmowa.h"
+#include "towns/usluga.h"
+#include "towns/zadanie.h"
+#include "world/mapa.h"
+#include "world/populacja.h"
+#include "world/ruch.h"
+#include "world/sciezka.h"
+
+namespace {
+
+// --- what the screens show where -------------------------------------------------------------
+constexpr int kMenuX = 320;
+constexpr int kPrzyciskStartY = 222;           // "ROZPOCZNIJ GRĘ!" (button top 200, 44 high)
+constexpr int kSlotX = 160, kSlotY = 216;      // slot 1
+constexpr int kPoleImieniaY = 216;             // the name field
+constexpr int kKlasaX = 204, kKlasaKrok = 77;  // the class pictures' middles
+constexpr int kKlasaY = 326;
+constexpr int kYPrzyciskuWalki = 378;          // the combat buttons' middle row
+constexpr int kOfertaX = 329 + 27, kOfertaY = 64 + 27, kOfertaKrok = 86;
+constexpr int kLeczenieX = 615 + 10, kLeczenieY = 47 + 10, kLeczenieKrok = 22;
+
+// --- how the autoplayer plays ------------------------------------------------------------------
+constexpr long kOkresWyboru = 90;           // frames between two choices of a target
+constexpr long kOkresNawigacji = 30 * 60;   // the world's routes are read again once a minute
+constexpr long kOkresPominiecia = 30 * 300; // a target given up on is tried again after 5 minutes
+constexpr int kZasiegPoszukiwan = 40;       // cells around the hero where monsters are looked at
+constexpr double kSzansaGrind = 0.85;       // monsters fought for experience
+constexpr double kSzansaZadania = 0.6;      // quest opponents
+constexpr double kSzansaNiebezpieczna = 0.6; // below this a monster's watch is avoided
+constexpr int kZdrowieLeczenia = 60;        // heal on the map below this
+constexpr int kZdrowieWalki = 80;           // start no fight of choice below this
+constexpr long kOkresZakupow = 30L * 60 * 20; // at most one shopping trip every 20 minutes
+
+TPostac& H() { return Postacie[kBohater]; }
+TPostac& P(int i) { return Postacie[static_cast<std::size_t>(i)]; }
+
+TMiejsce MiejscePostaci(const TPostac& p) {
+    return {p.MapaTyp, static_cast<std::uint8_t>(KomorkaPiksela(p.Y) & 0xFF), static_cast<std::uint8_t>(KomorkaPiksela(p.X) & 0xFF)};
+}
+
+int Odleglosc(TMiejsce a, TMiejsce b) {
+    const int d = std::abs(a.Wiersz - b.Wiersz) + std::abs(a.Kolumna - b.Kolumna);
+    return a.Mapa == b.Mapa ? d : d + 400;
+}
+
+bool Zywy(const TPostac& p) { return p.Klasa != 0 && p.Alfa > 0 && !UkrytaPostac(p); }
+
+bool Wrog(const TPostac& p) { return Zywy(p) && !p.Pozytyw; }
+
+bool Pomijany(const std::vector<int>& lista, int i) { return std::find(lista.begin(), lista.end(), i) != lista.end(); }
+
+int Ile(const TPostac& h, int kod) { return Ilosc(h, kod); }
+
+bool JestMagiem(const TPostac& h) { return h.MacierzK == 2 || h.MacierzK == 4; }
+
+// The island the hero is on, 1..6, from the region the game has set for him.
+int WyspaBohatera() { return Kraina >= kKrainaLas && Kraina <= kKrainaPieklo ? Kraina - kKrainaLas + 1 : 0; }
+
+} // namespace
+
+TAutogracz::TAutogracz(Scenariusz& scenariusz, TDziennik& dziennik, TOpcjeAutogracza opcje)
+    : s_(scenariusz), d_(dziennik), o_(std::move(opcje)) {}
+
+void TAutogracz::wskazIKliknij(int x, int y, MouseButton przycisk) {
+    if (std::getenv("AUTOPLAY_DEBUG"))
+        std::fprintf(stderr, "%ld click %d,%d b%d ekran %d hero %.0f,%.0f cam %d,%d zamiar %s\n", s_.Klatka(), x, y,
+                     static_cast<int>(przycisk), Ekran, H().X, H().Y, Mapa.X, Mapa.Y, zamiar_.c_str());
+    s_.Mysz(x, y);
+    klikCzeka_ = true;
+    klikX_ = x;
+    klikY_ = y;
+    klikPrzycisk_ = przycisk;
+    ostatniKlik_ = s_.Klatka();
+}
+
+bool TAutogracz::naEkranie(float px, float py, int& x, int& y) const {
+    x = static_cast<int>(std::lround(px)) - Mapa.X;
+    y = static_cast<int>(std::lround(py)) - Mapa.Y;
+    return x >= 8 && x < 632 && y >= 75 && y < 400;
+}
+
+void TAutogracz::Krok() {
+    if (klikCzeka_) {
+        klikCzeka_ = false;
+        s_.Wcisnij(klikX_, klikY_, klikPrzycisk_);
+        czekaj_ = 1;
+        return;
+    }
+    if (czekaj_ > 0) {
+        --czekaj_;
+        return;
+    }
+    if (Tryb == kTrybBrak) {
+        menu();
+        return;
+    }
+    if (Opowiesc == 2) {
+        zamiar_ = "skip the story";
+        wskazIKliknij(320, 240);
+        czekaj_ = 5;
+        return;
+    }
+    if (Opowiesc != 0 || Przejscie != 0 || Zanikanie || BlokadaKlatki > 0) return;
+    switch (Ekran) {
+    case kEkranMenu:
+        s_.Klawisz(kZnakEscape);
+        czekaj_ = 2;
+        return;
+    case kEkranWalka:
+        walka();
+        return;
+    case kEkranUsluga:
+        sklep();
+        return;
+    case kEkranMapa:
+        mapa();
+        return;
+    default:
+        wskazIKliknij(320, 240, MouseButton::Right);
+        return;
+    }
+}
+
+// --- the menu: a new hero in slot 1 ---------------------------------------------------------------
+void TAutogracz::menu() {
+    if (Ekran != kEkranMenu || s_.Klatka() < 3) return;
+    switch (StanGry.MenuStan) {
+    case 0:
+        zamiar_ = "start a game";
+        wskazIKliknij(kMenuX, kPrzyciskStartY);
+        czekaj_ = 2;
+        return;
+    case 1:
+        zamiar_ = "choose slot 1";
+        wskazIKliknij(kSlotX, kSlotY);
+        czekaj_ = 2;
+        return;
+    case 2:
+        if (!imieGotowe_) {
+            if (!StanGry.WpisImienia) {
+                wpisane_ = 0;
+                wskazIKliknij(kMenuX, kPoleImieniaY);
+                czekaj_ = 2;
+                return;
+            }
+            if (wpisane_ < o_.Imie.size()) {
+                s_.Klawisz(o_.Imie[wpisane_++]);
+                return;
+            }
+            s_.Klawisz(kZnakEnter);
+            imieGotowe_ = true;
+            czekaj_ = 2;
+            return;
+        }
+        zamiar_ = "choose the class";
+        wskazIKliknij(kKlasaX + kKlasaKrok * (o_.Klasa - 1), kKlasaY);
+        czekaj_ = 3;
+        return;
+    default:
+        wskazIKliknij(kMenuX, 240, MouseButton::Right);
+        return;
+    }
+}
+
+// --- fights -------------------------------------------------------------------------------------
+void TAutogracz::walka() {
+    const TStanWalki& w = StanWalki;
+    if (w.FazaWalki != Faza::Czekanie || w.Tura != 1 || w.CzasFazy != 0 || Przeciwnik < 0) return;
+    const TPostac& h = H();
+    const TPostac& p = P(Przeciwnik);
+    const int mikstury = Ile(h, Kod::MiksturaZycia);
+    int chce = Kod::Atak;
+    const TOcenaWalki ocena = OcenWalke(h, p, true, static_cast<std::uint32_t>(s_.Klatka()));
+    const bool ognia = Ile(h, Kod::BlyskOgnia) > 0 && h.Mana >= KosztMany[Kod::BlyskOgnia];
+    const int sredniCios = (h.ObrazeniaMin() + h.ObrazeniaMax()) / 2 - (p.OdpornoscMin() + p.OdpornoscMax()) / 2;
+    if (h.Zycie * 100 < h.ZycieMax() * 35 && mikstury > 0) {
+        chce = Kod::MiksturaZycia;
+    } else if (ocena.SzansaWygranej < 0.2 && h.SzansaUcieczka(Przeciwnik) >= 30 && h.Zycie * 2 < h.ZycieMax()) {
+        chce = Kod::Ucieczka;
+    } else if (ognia && h.RealUmysl() > std::max(1, sredniCios)) {
+        chce = Kod::BlyskOgnia;
+    }
+    zamiar_ = "fight: action " + std::to_string(chce);
+    // The list the action is on: the main row, the items or the spells.
+    const int lista = JestPrzedmiotem(chce) ? 1 : JestCzarem(chce) ? 2 : 0;
+    int kod = chce;
+    if (w.RodzajMenu != lista) kod = w.RodzajMenu != 0 ? Kod::Wstecz : (lista == 1 ? Kod::Przedmioty : Kod::Czary);
+    const auto& menu = w.MenuWalki;
+    const auto it = std::find(menu.begin(), menu.end(), static_cast<std::uint8_t>(kod));
+    if (it == menu.end()) {
+        // Not on offer after all (no mana, none left): back to the main row, or a plain blow.
+        kod = w.RodzajMenu != 0 ? Kod::Wstecz : Kod::Atak;
+    }
+    const auto t = std::find(menu.begin(), menu.end(), static_cast<std::uint8_t>(kod)) - menu.begin();
+    const int n = static_cast<int>(menu.size()) - 1;
+    wskazIKliknij(XPrzyciskuWalki(static_cast<int>(t), n) + 24, kYPrzyciskuWalki);
+    czekaj_ = 1;
+}
+
+// --- shops ----------------------------------------------------------------------------------------
+namespace {
+
+// Whether one more of the offer is wanted (the shop itself says whether it can be had).
+bool Chce(int oferta, const TPostac& h, int wyspaRejsu) {
+    const int kod = KodZOferty(oferta);
+    const int zloto = h.Zloto;
+    if (JestTransportem(kod)) return kod - Kod::PierwszyTransport + 1 == wyspaRejsu;
+    switch (kod) {
+    case Kod::NaprawaBroni:
+        return h.Bron < h.BronMax;
+    case Kod::NaprawaZbroi:
+        return h.Zbroja < h.ZbrojaMax;
+    case Kod::UlepszenieBroni:
+    case Kod::UlepszenieZbroi:
+        return zloto >= 60;
+    case Kod::MiksturaZycia:
+        return Ile(h, kod) < 8;
+    case Kod::BlyskOgnia:
+        return JestMagiem(h) && Ile(h, kod) < 15;
+    case Kod::Regeneracja:
+        return Ile(h, kod) < 5 && zloto >= 40;
+    case Kod::Trening:
+        return zloto >= 150;
+    case Kod::Przyspieszenie:
+        return zloto >= 200;
+    case Kod::EliksirAtaku:
+    case Kod::EliksirObrony:
+    case Kod::EliksirCiala:
+    case Kod::EliksirDucha:
+        return zloto >= 400;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void TAutogracz::sklep() {
+    const TPostac& h = H();
+    // Look at the offer row chosen on the frame before: buy it when the shop says it can be had.
+    if (wierszSklepu_ >= 0) {
+        const int n = wierszSklepu_;
+        wierszSklepu_ = -1;
+        const int oferta = Oferty[static_cast<std::size_t>(n)];
+        const auto stan = StanZakupu();
+        if (WybranaOferta == n + 1 && stan && *stan == -1 && Chce(oferta, h, wyspaRejsu_)) {
+            zamiar_ = "buy " + std::to_string(KodZOferty(oferta));
+            s_.Wcisnij(kOfertaX, kOfertaY + kOfertaKrok * n);
+            if (JestTransportem(KodZOferty(oferta))) wyspaRejsu_ = 0;
+            czekaj_ = 1;
+            return;
+        }
+        doKupienia_.erase(std::remove(doKupienia_.begin(), doKupienia_.end(), static_cast<std::uint8_t>(oferta)), doKupienia_.end());
+    }
+    if (std::find(odwiedzone_.begin(), odwiedzone_.end(), TypUslugi) == odwiedzone_.end()) odwiedzone_.push_back(TypUslugi);
+    for (int n = 0; n < kLiczbaOfert; ++n) {
+        const std::uint8_t oferta = Oferty[static_cast<std::size_t>(n)];
+        if (oferta == 0 || KodZOferty(oferta) == Kod::Nocleg) continue;
+        if (std::find(doKupienia_.begin(), doKupienia_.end(), oferta) != doKupienia_.end() || doKupienia_.empty()) {
+            if (doKupienia_.empty()) {
+                for (int m = 0; m < kLiczbaOfert; ++m)
+                    if (Oferty[static_cast<std::size_t>(m)] != 0 && KodZOferty(Oferty[static_cast<std::size_t>(m)]) != Kod::Nocleg)
+                        doKupienia_.push_back(Oferty[static_cast<std::size_t>(m)]);
+                doKupienia_.push_back(0); // marks the list as made for this visit
+            }
+            if (!Chce(oferta, h, wyspaRejsu_)) {
+                doKupienia_.erase(std::remove(doKupienia_.begin(), doKupienia_.end(), oferta), doKupienia_.end());
+                continue;
+            }
+            wierszSklepu_ = n;
+            s_.Mysz(kOfertaX, kOfertaY + kOfertaKrok * n);
+            return;
+        }
+    }
+    // Nothing more to buy: a night in the centre of a new town, then out.
+    const int wyspa = WyspaBohatera();
+    if (TypUslugi == Usluga::Centrum && (wyspaNoclegu_ != wyspa || h.Zdrowie < 100)) {
+        for (int n = 0; n < kLiczbaOfert; ++n)
+            if (KodZOferty(Oferty[static_cast<std::size_t>(n)]) == Kod::Nocleg) {
+                wyspaNoclegu_ = wyspa;
+                zamiar_ = "sleep";
+                d_.Notatka(s_.Klatka(), "nocleg");
+                wskazIKliknij(kOfertaX, kOfertaY + kOfertaKrok * n);
+                doKupienia_.clear();
+                czekaj_ = 3;
+                return;
+            }
+    }
+    doKupienia_.clear();
+    wskazIKliknij(320, 240, MouseButton::Right);
+    czekaj_ = 3;
+}
+
+// --- the map --------------------------------------------------------------------------------------
+bool TAutogracz::lecz() {
+    TPostac& h = H();
+    if (h.Zdrowie >= kZdrowieLeczenia) return false;
+    // The healing buttons, top to bottom: MIKSTURA ŻYCIA, MIKSTURA MANY, ZIOŁA ELFÓW, AMULET
+    // UKOJENIA, REGENERACJA; they show while the hero stands at the end of his route.
+    const std::array<int, 5> ile{h.Przedmioty[0], h.Przedmioty[5], h.Przedmioty[4], h.Przedmioty[2], h.Czary[0]};
+    int wybor = -1;
+    if (ile[4] > 0 && h.Zdrowie >= 35) wybor = 4;
+    for (const int k : {0, 2, 3, 1})
+        if (wybor < 0 && ile[static_cast<std::size_t>(k)] > 0) wybor = k;
+    if (wybor < 0) return false;
+    const TVector2 koniec = Sciezka.CelFinal();
+    if (std::fabs(h.X - koniec.X) + std::fabs(h.Y - koniec.Y) != 0.0f) {
+        zamiar_ = "stop to heal";
+        wskazIKliknij(320, 240, MouseButton::Right);
+        return true;
+    }
+    zamiar_ = "heal";
+    wskazIKliknij(kLeczenieX, kLeczenieY + kLeczenieKrok * wybor);
+    czekaj_ = 1;
+    return true;
+}
+
+bool TAutogracz::celAktualny(const TCel& cel) const {
+    switch (cel.Rodzaj) {
+    case TRodzajCelu::Rozmowa:
+        return Zywy(P(cel.Indeks)) && P(cel.Indeks).Pozytyw;
+    case TRodzajCelu::Atak:
+        return Wrog(P(cel.Indeks));
+    case TRodzajCelu::Skarb:
+        return Skarby[static_cast<std::size_t>(cel.Indeks)].Zawartosc != ZawartoscSkarbu::Brak;
+    case TRodzajCelu::Wejscie:
+    case TRodzajCelu::Sklep:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TAutogracz::celZadania(TCel& cel) {
+    const TPostac& h = H();
+    const TMiejsce tu = MiejscePostaci(h);
+    int najlepsza = 1 << 30;
+    const auto rozwaz = [&](TRodzajCelu r, int indeks, TMiejsce m, const std::string& opis) {
+        const int d = Odleglosc(tu, m);
+        if (d < najlepsza) {
+            najlepsza = d;
+            cel = {r, indeks, m, opis};
+        }
+    };
+    for (int i = 2; i < kLiczbaPostaci; ++i) {
+        const TPostac& p = P(i);
+        if (!Zywy(p) || Pomijany(pominiete_, i)) continue;
+        if (p.Zadanie != 0) {
+            const TZadanie& z = Zadania[p.Zadanie];
+            const std::string q = "quest " + std::to_string(p.Zadanie);
+            if (p.ZStarter) {
+                const int dn = DialogNum(p);
+                if ((dn == 1 || dn == 3) && p.Pozytyw) rozwaz(TRodzajCelu::Rozmowa, i, MiejscePostaci(p), q + ": its giver");
+                continue;
+            }
+            const int g = p.ZCel;
+            if (g == 0 || z.Aktywnosc != StanZadania::Przyjete || z.ZCelI[static_cast<std::size_t>(g)] >= z.ZCelL[static_cast<std::size_t>(g)])
+                continue;
+            if (!SpelniaWymagania(p)) continue;
+            if (p.Pozytyw) {
+                rozwaz(TRodzajCelu::Rozmowa, i, MiejscePostaci(p), q + ": talk to goal " + std::to_string(g));
+            } else if (OcenWalke(h, p).SzansaWygranej >= kSzansaZadania) {
+                rozwaz(TRodzajCelu::Atak, i, MiejscePostaci(p), q + ": beat goal " + std::to_string(g));
+            }
+            continue;
+        }
+        // Kill goals: the first taken quest that counts this class.
+        if (p.Pozytyw || p.Klasa > kLiczbaKlasBestiariusza) continue;
+        for (int n = 1; n < kLiczbaZadan; ++n) {
+            const TZadanie& z = Zadania[static_cast<std::size_t>(n)];
+            if (z.Aktywnosc != StanZadania::Przyjete) continue;
+            bool pasuje = false;
+            for (int g = 1; g <= kLiczbaCelow && !pasuje; ++g) {
+                const auto gi = static_cast<std::size_t>(g);
+                pasuje = (z.ZCelW[gi] == RodzajCelu::Zabicia || (z.ZCelW[gi] == RodzajCelu::ZabiciaSpecjalnych && p.Specjalizacja)) &&
+                         z.ZCelK[gi] == p.Klasa && z.ZCelI[gi] < z.ZCelL[gi];
+            }
+            if (!pasuje) continue;
+            if (Odleglosc(tu, MiejscePostaci(p)) < najlepsza && OcenWalke(h, p).SzansaWygranej >= kSzansaGrind)
+                rozwaz(TRodzajCelu::Atak, i, MiejscePostaci(p), "quest " + std::to_string(n) + ": kill goal");
+            break;
+        }
+    }
+    for (int i = 0; i < kLiczbaSkarbow; ++i) {
+        const TSkarb& s = Skarby[static_cast<std::size_t>(i)];
+        if (s.Zawartosc == ZawartoscSkarbu::Brak || s.Zadanie == 0 || s.ZCel == 0) continue;
+        const TZadanie& z = Zadania[s.Zadanie];
+        if (z.Aktywnosc != StanZadania::Przyjete || z.ZCelI[s.ZCel] >= z.ZCelL[s.ZCel]) continue;
+        const TMiejsce m{s.NrMapy, static_cast<std::uint8_t>(s.Y / kBokPola), static_cast<std::uint8_t>(s.X / kBokPola)};
+        rozwaz(TRodzajCelu::Skarb, i, m, "quest " + std::to_string(s.Zadanie) + ": pick up goal " + std::to_string(s.ZCel));
+    }
+    return cel.Rodzaj != TRodzajCelu::Brak;
+}
+
+bool TAutogracz::celWalki(TCel& cel, double minSzansa) {
+    const TPostac& h = H();
+    const TMiejsce tu = MiejscePostaci(h);
+    double najlepszy = 0.0;
+    for (int i = 2; i < kLiczbaPostaci; ++i) {
+        const TPostac& p = P(i);
+        if (!Wrog(p) || p.Zadanie != 0 || p.MapaTyp != tu.Mapa || Pomijany(pominiete_, i)) continue;
+        const TMiejsce m = MiejscePostaci(p);
+        const int d = Odleglosc(tu, m);
+        if (d > kZasiegPoszukiwan) continue;
+        const TOcenaWalki o = OcenWalke(h, p);
+        if (o.SzansaWygranej < minSzansa) continue;
+        const double wartosc = static_cast<double>(p.ParaSuma()) * o.ZyciePoWalce / (d + 8);
+        if (wartosc > najlepszy) {
+            najlepszy = wartosc;
+            cel = {TRodzajCelu::Atak, i, m, "fight for experience"};
+        }
+    }
+    return cel.Rodzaj != TRodzajCelu::Brak;
+}
+
+bool TAutogracz::najblizszyBudynek(const std::vector<int>& rodzaje, int zasieg, TCel& cel) const {
+    const TMiejsce tu = MiejscePostaci(H());
+    int najblizszy = 1 << 30;
+    for (int w = std::max(0, tu.Wiersz - zasieg); w < std::min(kBokMapy, tu.Wiersz + zasieg); ++w)
+        for (int k = std::max(0, tu.Kolumna - zasieg); k < std::min(kBokMapy, tu.Kolumna + zasieg); ++k) {
+            const int rodzaj = RodzajWyzwalacza(Mapa.Wyzwalacz(tu.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)));
+            if (std::find(rodzaje.begin(), rodzaje.end(), rodzaj) == rodzaje.end()) continue;
+            const TMiejsce m{tu.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)};
+            const int d = Odleglosc(tu, m);
+            if (d < najblizszy) {
+                najblizszy = d;
+                cel = {TRodzajCelu::Sklep, rodzaj, m, "building " + std::to_string(rodzaj)};
+            }
+        }
+    return najblizszy < (1 << 30);
+}
+
+bool TAutogracz::celSklepu(TCel& cel) {
+    const TPostac& h = H();
+    const int wyspa = WyspaBohatera();
+    const bool nowyDom = wyspa != 0 && wyspa != wyspaNoclegu_;
+    if (!nowyDom && (s_.Klatka() - ostatnieZakupy_ < kOkresZakupow || h.Zloto < 120)) return false;
+    // The nearest building of each kind the trip still needs.
+    std::vector<int> rodzaje;
+    if (nowyDom) rodzaje = {Usluga::Centrum};
+    else rodzaje = {Usluga::Kowal, Usluga::Kupiec, Usluga::Centrum};
+    if (!nowyDom && JestMagiem(h)) rodzaje.push_back(Usluga::Biblioteka);
+    std::erase_if(rodzaje, [this](int r) { return std::find(odwiedzone_.begin(), odwiedzone_.end(), r) != odwiedzone_.end(); });
+    if (rodzaje.empty() || !najblizszyBudynek(rodzaje, 60, cel)) {
+        // The trip is over (or there is no town here).
+        odwiedzone_.clear();
+        ostatnieZakupy_ = s_.Klatka();
+        if (nowyDom) wyspaNoclegu_ = wyspa;
+        return false;
+    }
+    cel.Opis = "shop " + std::to_string(cel.Indeks);
+    return true;
+}
+
+TAutogracz::TCel TAutogracz::wybierzCel() {
+    TCel cel;
+    const TPostac& h = H();
+    if (s_.Klatka() - pominieteOd_ > kOkresPominiecia) {
+        pominiete_.clear();
+        pominieteOd_ = s_.Klatka();
+    }
+    if (celSklepu(cel)) return cel;
+    if (h.Zdrowie < kZdrowieWalki) {
+        // Hurt and nothing left to heal with: a night in the nearest town centre, or a rest here.
+        if (najblizszyBudynek({Usluga::Centrum}, 50, cel)) {
+            cel.Opis = "sleep in the town centre";
+            return cel;
+        }
+        cel = {TRodzajCelu::Odpoczynek, -1, MiejscePostaci(h), "rest"};
+        return cel;
+    }
+    if (celZadania(cel)) return cel;
+    if (celWalki(cel, kSzansaGrind)) return cel;
+    if (celWalki(cel, 0.5)) return cel;
+    cel = {TRodzajCelu::Odpoczynek, -1, MiejscePostaci(h), "nothing to do"};
+    return cel;
+}
+
+void TAutogracz::mapa() {
+    TPostac& h = H();
+    // A conversation: every click turns its page.
+    if (StanGry.RozmowaCzas > 0) {
+        zamiar_ = "read the conversation";
+        if (s_.Klatka() - ostatniKlik_ > 6) wskazIKliknij(320, 300);
+        return;
+    }
+    if (lecz()) return;
+
+    const long teraz = s_.Klatka();
+    if (h.Poziom != poziomNawigacji_ || std::abs(h.Zdrowie - zdrowieNawigacji_) > 20 || teraz - nawigacjaOd_ > kOkresNawigacji) {
+        // Monsters the hero had better not meet, as he is now; islands whose harbour is watched
+        // by monsters mostly too strong for him are not sailed to yet.
+        std::vector<TMiejsce> niebezpieczne;
+        const TMiejsce tu = MiejscePostaci(h);
+        for (int i = 2; i < kLiczbaPostaci; ++i) {
+            const TPostac& p = P(i);
+            if (!Wrog(p) || Odleglosc(tu, MiejscePostaci(p)) > 80) continue;
+            if (OcenWalke(h, p).SzansaWygranej < kSzansaNiebezpieczna) niebezpieczne.push_back(MiejscePostaci(p));
+        }
+        const auto wolnoPlynac = [&h](int, TMiejsce przystan) {
+            int wszystkie = 0, pokonane = 0;
+            TPostac zdrowy = h;
+            zdrowy.Zdrowie = 100;
+            for (int i = 2; i < kLiczbaPostaci; ++i) {
+                const TPostac& p = P(i);
+                if (!Wrog(p) || Odleglosc(przystan, MiejscePostaci(p)) > 30) continue;
+                ++wszystkie;
+                if (OcenWalke(zdrowy, p).SzansaWygranej >= kSzansaGrind) ++pokonane;
+            }
+            return wszystkie == 0 || pokonane * 2 >= wszystkie;
+        };
+        nawigacja_.Przygotuj(niebezpieczne, wolnoPlynac);
+        poziomNawigacji_ = h.Poziom;
+        zdrowieNawigacji_ = h.Zdrowie;
+        nawigacjaOd_ = teraz;
+    }
+
+    if (cel_.Rodzaj == TRodzajCelu::Brak || !celAktualny(cel_) || teraz - celOd_ > kOkresWyboru) {
+        const TCel nowy = wybierzCel();
+        if (nowy.Rodzaj != cel_.Rodzaj || nowy.Indeks != cel_.Indeks || !(nowy.Miejsce == cel_.Miejsce)) {
+            d_.Notatka(teraz, "cel: " + nowy.Opis);
+            nieudaneKliki_ = 0;
+        }
+        cel_ = nowy;
+        celOd_ = teraz;
+    }
+    zamiar_ = cel_.Opis;
+    if (cel_.Rodzaj == TRodzajCelu::Odpoczynek) {
+        // Standing still heals one point a second; a right click stops any walk.
+        if (teraz - ostatniKlik_ > 300) wskazIKliknij(320, 240, MouseButton::Right);
+        return;
+    }
+    idzDo(cel_);
+}
+
+void TAutogracz::idzDo(const TCel& cel) {
+    const TPostac& h = H();
+    const long teraz = s_.Klatka();
+    const bool rusza = std::fabs(h.X - ostatnieX_) + std::fabs(h.Y - ostatnieY_) > 0.0f;
+    ostatnieX_ = h.X;
+    ostatnieY_ = h.Y;
+    if (rusza) bezRuchuOd_ = teraz;
+    // Walking on: click again only when the hero stands, or now and then for a moving target.
+    const long odKliku = teraz - ostatniKlik_;
+    if (odKliku < 8 || (rusza && odKliku < 45)) return;
+    if (!rusza && teraz - bezRuchuOd_ > 45 && teraz - bezRuchuOd_ < 60) {
+        // Stopped on the way: whoever stands next to the hero is walked around for a while.
+        const TMiejsce tu = MiejscePostaci(h);
+        for (int i = 2; i < kLiczbaPostaci; ++i) {
+            const TPostac& p = P(i);
+            if (!Zywy(p) || i == cel.Indeks) continue;
+            const TMiejsce m = MiejscePostaci(p);
+            if (m.Mapa == tu.Mapa && std::abs(m.Wiersz - tu.Wiersz) <= 2 && std::abs(m.Kolumna - tu.Kolumna) <= 2 && !(m == tu))
+                nawigacja_.DodajPrzeszkode(m);
+        }
+        przeszkodyOd_ = teraz;
+    }
+    if (teraz - przeszkodyOd_ > 30 * 30) nawigacja_.ZapomnijPrzeszkody();
+    if (teraz - bezRuchuOd_ > 20 * 30 && odKliku > 8) {
+        // Twenty seconds without a step: give this target up for a while.
+        if (++nieudaneKliki_ > 20 && cel.Indeks >= 0 && cel.Rodzaj != TRodzajCelu::Sklep) {
+            pominiete_.push_back(cel.Indeks);
+            d_.Notatka(teraz, "given up: " + cel.Opis);
+            cel_ = TCel{};
+            return;
+        }
+    }
+
+    const TMiejsce tu = MiejscePostaci(h);
+    int x = 0, y = 0;
+    // Close enough to click the target itself.
+    if (cel.Miejsce.Mapa == tu.Mapa && std::abs(cel.Miejsce.Kolumna - tu.Kolumna) <= 5 && std::abs(cel.Miejsce.Wiersz - tu.Wiersz) <= 3) {
+        bool widac = false;
+        if (cel.Rodzaj == TRodzajCelu::Rozmowa || cel.Rodzaj == TRodzajCelu::Atak) {
+            const TPostac& p = P(cel.Indeks);
+            widac = naEkranie(p.X, p.Y, x, y);
+        } else if (cel.Rodzaj == TRodzajCelu::Skarb) {
+            const TSkarb& s = Skarby[static_cast<std::size_t>(cel.Indeks)];
+            widac = naEkranie(static_cast<float>(s.X), static_cast<float>(s.Y), x, y);
+        } else {
+            widac = naEkranie(static_cast<float>(cel.Miejsce.Kolumna * kBokPola + 24), static_cast<float>(cel.Miejsce.Wiersz * kBokPola + 24), x, y);
+        }
+        if (widac) {
+            wskazIKliknij(x, y);
+            return;
+        }
+    }
+
+    // Otherwise along the world route, to its furthest point in sight.
+    const std::vector<TKrokTrasy> trasa = nawigacja_.Trasa(tu, cel.Miejsce);
+    if (trasa.empty()) {
+        if (cel.Indeks >= 0 && cel.Rodzaj != TRodzajCelu::Sklep) pominiete_.push_back(cel.Indeks);
+        d_.Notatka(teraz, "no way to: " + cel.Opis);
+        cel_ = TCel{};
+        if (cel.Rodzaj == TRodzajCelu::Sklep) odwiedzone_.push_back(cel.Indeks);
+        return;
+    }
+    // The game's planner sees 8 cells around the hero and 30 steps: the furthest point of the
+    // route that is in sight and within that reach.
+    int wybor = -1;
+    int wx = 0, wy = 0;
+    for (std::size_t i = 0; i < trasa.size() && i < 16; ++i) {
+        const TKrokTrasy& k = trasa[i];
+        if (k.Miejsce.Mapa != tu.Mapa || std::abs(k.Miejsce.Kolumna - tu.Kolumna) > 7 || std::abs(k.Miejsce.Wiersz - tu.Wiersz) > 7) break;
+        if (!naEkranie(static_cast<float>(k.Miejsce.Kolumna * kBokPola + 24), static_cast<float>(k.Miejsce.Wiersz * kBokPola + 24), x, y))
+            break;
+        wybor = static_cast<int>(i);
+        wx = x;
+        wy = y;
+        if (k.Jak != TPrzejscie::Krok) {
+            if (k.Jak == TPrzejscie::Rejs) wyspaRejsu_ = k.Wyspa;
+            break;
+        }
+    }
+    if (wybor < 0) {
+        // Not even the next cell is in sight (the hero stands at the screen's edge of the map):
+        // a step towards it.
+        const TMiejsce m = trasa.front().Miejsce;
+        wx = 320 + (m.Kolumna - tu.Kolumna) * kBokPola;
+        wy = 205 + (m.Wiersz - tu.Wiersz) * kBokPola;
+    }
+    if (!rusza) ++nieudaneKliki_;
+    wskazIKliknij(std::clamp(wx, 0, 639), std::clamp(wy, 0, 410));
+}
