@@ -320,6 +320,9 @@ TRaportSwiata SprawdzSwiat(const TSwiat& swiat, const TTrescSwiata& tresc) {
         blad("only " + std::to_string(w.WyspyOsiagalne) + " of " + std::to_string(w.Wyspy) +
              " islands can be reached");
 
+    // The difficulty rings: the monsters' base levels by walking distance from every arrival.
+    w.Pierscienie = PierscienieTrudnosci(m);
+
     // The game's own world reset over the map.
     StanMapy.reset();
     Mapa = m;
@@ -435,6 +438,9 @@ TRaportSwiata SprawdzSwiat(const TSwiat& swiat, const TTrescSwiata& tresc) {
                            NazwaKrainy(klucz.first) + " (" + std::to_string(klucz.first) +
                            "): " + std::to_string(z.Ile) + " monsters, map levels " + std::to_string(z.Od) +
                            ".." + std::to_string(z.Do));
+    w.Liczby.push_back("difficulty rings, monsters' base levels by walking steps from each arrival point:");
+    for (const TPierscienie& p : w.Pierscienie)
+        w.Liczby.push_back("  " + OpisPrzybycia(p.Przybycie) + ": " + OpisPierscieni(p));
     w.Liczby.push_back("monsters: " + std::to_string(w.Potwory) + ", people: " + std::to_string(ludzie) +
                        ", characters in all: " + std::to_string(postacie) + " of 1,049");
     w.Liczby.push_back("pick-up spots: " + std::to_string(skarby) + " of 1,051 (" + std::to_string(pelne) +

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forge/world/budowa_swiata.h"
+#include "forge/world/pierscienie_swiata.h"
 #include "forge/world/tresc_swiata.h"
 
 namespace swiat {
@@ -17,6 +18,8 @@ struct TRaportSwiata {
     int Potwory = 0;
     int Ludzie = 0;
     int Skarby = 0;
+    // Monsters' base levels by walking distance from every arrival point.
+    std::vector<TPierscienie> Pierscienie;
 };
 
 // Checks the world: everything the player must get to can be reached from the start (walking,
