@@ -84,8 +84,10 @@ class TBudowa {
     void PostacZadania(const TPostacZadania& p, int zadanie, const std::string& rola,
                        std::vector<std::uint16_t> sufiks, const std::string& co);
     void Potwory();
-    void PotworyObszaru(int mapa, int obszar, const TPopulacja& pop, const std::vector<TPole>& zrodla,
-                        int kraina, TLos& los);
+    // d: walking steps from the area's arrival points (OdlegloscPieszo).
+    void PotworyObszaru(int mapa, int obszar, const TPopulacja& pop, const std::vector<int>& d, int kraina,
+                        TLos& los);
+    std::vector<TPole> PrzybyciaWyspy(int wyspa) const;
     bool PostawPotwora(const TPole& p, int klasa, int poziom, bool specjalny, int pakiet, int kraina);
     void Ludzie();
     void Skarby();

@@ -170,6 +170,7 @@ TPopulacja CzytajPopulacje(const TCzytnik& cz, const json& j, const std::string&
     p.Klasy = cz.Wagi(cz.Lista(j, s, "klasy"), s + ".klasy", 1, 255);
     p.ProcentSpecjalnych = cz.LiczbaLub(j, s, "specjalne", 0, 100, 0);
     p.ProcentPakietow = cz.LiczbaLub(j, s, "pakiety", 0, 100, 0);
+    p.Spokoj = cz.LiczbaLub(j, s, "spokoj", 0, 255, 0);
     return p;
 }
 

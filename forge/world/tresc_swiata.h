@@ -69,11 +69,15 @@ struct TMiasto {
     std::vector<TMieszkancy> Ludzie;
 };
 
-// Monsters of one kind of place: class weights and a level band. Levels rise with the distance
-// from the island's town (or from the crypt's entrance) from the band's low end to its high end.
+// Monsters of one kind of place: class weights and a level band. Levels rise with the walking
+// distance from where the hero arrives (the island's harbour and the start, the crypt's stairs)
+// from the band's low end to its high end. Within the calm steps of the arrival every monster
+// has the band's lowest level; only beyond twice as many stand specialised monsters, monsters
+// with a bonus package, lairs and hostile heroes (classes 1..4).
 struct TPopulacja {
     int Liczba = 0;
     int PoziomOd = 0, PoziomDo = 0;
+    int Spokoj = 0;                         // calm steps around the arrival
     std::vector<std::pair<int, int>> Klasy; // class, weight
     int ProcentSpecjalnych = 0;             // specialised monsters, percent
     int ProcentPakietow = 0;                // monsters that get a random bonus package, percent

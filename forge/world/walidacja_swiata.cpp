@@ -320,6 +320,26 @@ TRaportSwiata SprawdzSwiat(const TSwiat& swiat, const TTrescSwiata& tresc) {
         blad("only " + std::to_string(w.WyspyOsiagalne) + " of " + std::to_string(w.Wyspy) +
              " islands can be reached");
 
+    // The difficulty rings: a new hero leaves the start among the weakest monsters only, and no
+    // hostile hero waits for him near it.
+    w.Pierscienie = PierscienieTrudnosci(m);
+    for (const TPierscienie& p : w.Pierscienie) {
+        if (p.Przybycie.Rodzaj != TRodzajPrzybycia::Start) continue;
+        for (const TPotworWPierscieniu& x : p.Potwory) {
+            const std::string gdzie = Gdzie(x.Pole.Mapa, x.Pole.R, x.Pole.C) + ", " +
+                                      std::to_string(x.Kroki) + " steps from the start at " +
+                                      Gdzie(p.Przybycie.Pole.Mapa, p.Przybycie.Pole.R, p.Przybycie.Pole.C);
+            if (x.Kroki <= kKrokiSpokojuStartu && x.Poziom > 0)
+                blad("the first difficulty ring (" + std::to_string(kKrokiSpokojuStartu) +
+                     " steps) around the start holds a monster of class " + std::to_string(x.Klasa) +
+                     " at base level " + std::to_string(x.Poziom) + " at " + gdzie +
+                     "; only base level 0 belongs there");
+            if (x.Kroki <= kKrokiBohaterowOdStartu && x.Klasa >= 1 && x.Klasa <= 4)
+                blad("a hostile hero of class " + std::to_string(x.Klasa) + " stands at " + gdzie +
+                     "; heroes keep " + std::to_string(kKrokiBohaterowOdStartu) + " steps away from it");
+        }
+    }
+
     // The game's own world reset over the map.
     StanMapy.reset();
     Mapa = m;
@@ -435,6 +455,9 @@ TRaportSwiata SprawdzSwiat(const TSwiat& swiat, const TTrescSwiata& tresc) {
                            NazwaKrainy(klucz.first) + " (" + std::to_string(klucz.first) +
                            "): " + std::to_string(z.Ile) + " monsters, map levels " + std::to_string(z.Od) +
                            ".." + std::to_string(z.Do));
+    w.Liczby.push_back("difficulty rings, monsters' base levels by walking steps from each arrival point:");
+    for (const TPierscienie& p : w.Pierscienie)
+        w.Liczby.push_back("  " + OpisPrzybycia(p.Przybycie) + ": " + OpisPierscieni(p));
     w.Liczby.push_back("monsters: " + std::to_string(w.Potwory) + ", people: " + std::to_string(ludzie) +
                        ", characters in all: " + std::to_string(postacie) + " of 1,049");
     w.Liczby.push_back("pick-up spots: " + std::to_string(skarby) + " of 1,051 (" + std::to_string(pelne) +

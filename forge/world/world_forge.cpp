@@ -104,6 +104,10 @@ int ForgeWorld(const std::string& contentDir, const std::string& gameDir, const 
             std::fprintf(stderr, "forge world: cannot write %s\n", podglad.c_str());
             return 1;
         }
+        // The figures (the difficulty rings among them) help most when the world breaks a rule.
+        for (const std::string& l : raport.Liczby)
+            std::printf("forge world: %s\n", l.c_str());
+        std::fflush(stdout);
         for (const std::string& u : swiat->Uwagi)
             std::fprintf(stderr, "forge world: note: %s\n", u.c_str());
         if (!bledy.empty()) {
@@ -133,8 +137,6 @@ int ForgeWorld(const std::string& contentDir, const std::string& gameDir, const 
             std::fprintf(stderr, "forge world: cannot write %s\n", plikOpisu.c_str());
             return 1;
         }
-        for (const std::string& l : raport.Liczby)
-            std::printf("forge world: %s\n", l.c_str());
         std::printf("forge world: overview %s\n", podglad.c_str());
         return 0;
     } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 
 #include "forge/world/budowa_wewn.h"
 #include "forge/world/obiekty.h"
+#include "forge/world/pierscienie_swiata.h"
 
 namespace swiat {
 
@@ -280,11 +281,24 @@ bool TBudowa::PostawPotwora(const TPole& p, int klasa, int poziom, bool specjaln
     return true;
 }
 
-void TBudowa::PotworyObszaru(int mapa, int obszar, const TPopulacja& pop, const std::vector<TPole>& zrodla,
+namespace {
+
+bool KlasaBohatera(int klasa) {
+    return klasa >= 1 && klasa <= 4;
+}
+
+} // namespace
+
+void TBudowa::PotworyObszaru(int mapa, int obszar, const TPopulacja& pop, const std::vector<int>& d,
                              int kraina, TLos& los) {
     if (pop.Liczba == 0 || pop.Klasy.empty()) return;
-    const std::vector<int> d = Odleglosci(mapa, zrodla);
     const int blisko = mapa == 0 ? 10 : 3;
+    // Near the arrival only plain monsters of the lowest level, and no hostile heroes.
+    const int spokoj = pop.Spokoj;
+    const int dalej = 2 * spokoj;
+    std::vector<std::pair<int, int>> klasyBlisko;
+    for (const auto& k : pop.Klasy)
+        if (!KlasaBohatera(k.first)) klasyBlisko.push_back(k);
     std::vector<int> kandydaci;
     int maks = 1;
     for (int r = 1; r < 255; ++r)
@@ -307,13 +321,17 @@ void TBudowa::PotworyObszaru(int mapa, int obszar, const TPopulacja& pop, const 
         kandydaci[k] = kandydaci.back();
         kandydaci.pop_back();
         if (!WolneNaPostac(mapa, r, c, 2)) continue;
-        const double t = static_cast<double>(d[Z(ix)]) / maks;
-        const int poziom =
+        const int kroki = d[Z(ix)];
+        const double t = static_cast<double>(std::max(0, kroki - spokoj)) / std::max(1, maks - spokoj);
+        int poziom =
             pop.PoziomOd + static_cast<int>(t * (pop.PoziomDo - pop.PoziomOd + 3)) + los.Miedzy(-2, 2);
-        const int klasa = Losuj(pop.Klasy, los);
-        const bool specjalny = los.Procent(pop.ProcentSpecjalnych);
+        if (kroki <= spokoj) poziom = pop.PoziomOd;
+        const bool daleko = kroki > dalej;
+        if (!daleko && klasyBlisko.empty()) continue;
+        const int klasa = Losuj(daleko ? pop.Klasy : klasyBlisko, los);
+        const bool specjalny = los.Procent(pop.ProcentSpecjalnych) && daleko;
         static constexpr int kPakiety[] = {2, 3, 4, 25, 26, 27, 28, 29, 30, 1};
-        const int pakiet = los.Procent(pop.ProcentPakietow) ? kPakiety[los.Do(10)] : 0;
+        const int pakiet = los.Procent(pop.ProcentPakietow) && daleko ? kPakiety[los.Do(10)] : 0;
         if (PostawPotwora({mapa, r, c}, klasa, std::clamp(poziom, pop.PoziomOd, pop.PoziomDo), specjalny, pakiet,
                           kraina))
             ++postawione;
@@ -324,12 +342,37 @@ void TBudowa::PotworyObszaru(int mapa, int obszar, const TPopulacja& pop, const 
                                 " monsters found room");
 }
 
+std::vector<TPole> TBudowa::PrzybyciaWyspy(int wyspa) const {
+    // The hero comes to an island by ship, to the landing on its pier, and to the first island
+    // also at the start.
+    std::vector<TPole> w;
+    const int przystan = t_.Wyspy[Z(wyspa)].Miasto.Transporter;
+    for (int r = 0; r < 256; ++r)
+        for (int c = 0; c < 256; ++c) {
+            const std::uint16_t s = mapa_->Wyzwalacze[0][Z(r)][Z(c)];
+            if ((r == 0 && c == 0) || RodzajWyzwalacza(s) != kWyzwalaczWyjscie ||
+                WyspaPola(r, c) != wyspa + 1)
+                continue;
+            const int p = ParametrWyzwalacza(s);
+            if (p == przystan || p == t_.Start.Transporter) w.push_back({0, r, c});
+        }
+    return w;
+}
+
 void TBudowa::Potwory() {
     TLos los(t_.Ziarno * 1009u + 17u);
     for (std::size_t i = 0; i < t_.Wyspy.size(); ++i) {
         const TWyspa& w = t_.Wyspy[i];
-        // Lairs first: they are small and would find no room once the island is full.
+        const std::vector<int> d = OdlegloscPieszo(*mapa_, 0, PrzybyciaWyspy(static_cast<int>(i)));
+        // Lairs first: they are small and would find no room once the island is full. They keep
+        // away from the arrival, as the strongest of the island's monsters do.
+        const int dalej = 2 * w.Potwory.Spokoj;
         for (const TLegowisko& l : w.Legowiska) {
+            const int srodek = d[IndeksPola(0, l.Srodek.R, l.Srodek.C)];
+            if (srodek >= 0 && srodek <= dalej + l.Promien)
+                Blad("a lair of " + w.Id + " at " + Opis(l.Srodek) + " lies " + std::to_string(srodek) +
+                     " steps from where the hero lands; lairs belong more than " +
+                     std::to_string(dalej + l.Promien) + " steps away");
             int postawione = 0;
             for (int proba = 0; proba < l.Liczba * 30 && postawione < l.Liczba; ++proba) {
                 const int r = l.Srodek.R + los.Miedzy(-l.Promien, l.Promien);
@@ -346,15 +389,12 @@ void TBudowa::Potwory() {
                 swiat_->Uwagi.push_back("a lair of " + w.Id + " got " + std::to_string(postawione) + " of " +
                                         std::to_string(l.Liczba) + " monsters");
         }
-        std::vector<TPole> zrodla;
-        for (const TPole& b : miasta_[i].Bramy)
-            zrodla.push_back(b);
-        PotworyObszaru(0, static_cast<int>(i) + 1, w.Potwory, zrodla, w.Kraina, los);
+        PotworyObszaru(0, static_cast<int>(i) + 1, w.Potwory, d, w.Kraina, los);
     }
     for (std::size_t k = 0; k < t_.Krypty.size(); ++k) {
         const int w = IndeksWyspy(t_.Krypty[k].Wyspa);
-        PotworyObszaru(1, static_cast<int>(k) + 1, t_.Krypty[k].Potwory, wejsciaKrypt_[k],
-                       w >= 0 ? KrainaWyspy(w) : 0, los);
+        PotworyObszaru(1, static_cast<int>(k) + 1, t_.Krypty[k].Potwory,
+                       OdlegloscPieszo(*mapa_, 1, wejsciaKrypt_[k]), w >= 0 ? KrainaWyspy(w) : 0, los);
     }
 }
 

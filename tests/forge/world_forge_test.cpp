@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/katalog.h"
 #include "forge/world/budowa_swiata.h"
+#include "forge/world/pierscienie_swiata.h"
 #include "forge/world/tresc_swiata.h"
 #include "forge/world/walidacja_swiata.h"
 #include "world/mapa.h"
@@ -26,7 +28,7 @@ std::string MalySwiat(int przystanDrugiej) {
                     {"rodzaj": 4, "wariant": 0}, {"rodzaj": 5, "wariant": 0}, {"rodzaj": 6, "wariant": 0}],
         "przystan": {"pole": [%PR%, %PC%], "kierunek": "S", "transporter": %T%},
         "ludzie": [{"klasa": 31, "ile": 2}]},
-      "potwory": {"liczba": 20, "poziomy": [0, 8], "klasy": [[5, 1]]},
+      "potwory": {"liczba": 20, "poziomy": [0, 8], "spokoj": 30, "klasy": [[5, 1]]},
       "skarby": {"liczba": 10, "rodzaje": [[2, 1], [13, 1]]}})";
     const auto zamien = [](std::string s, const std::string& co, const std::string& na) {
         for (std::size_t p = s.find(co); p != std::string::npos; p = s.find(co, p + na.size()))
@@ -83,6 +85,29 @@ bool Zawiera(const std::vector<std::string>& v, const std::string& fraza) {
     for (const std::string& x : v)
         if (x.find(fraza) != std::string::npos) return true;
     return false;
+}
+
+// A free walkable cell, with a free cell to its right, that a hero walks to from the start in
+// od..do_ steps.
+swiat::TPole PoleOdStartu(const swiat::TSwiat& s, int od, int do_) {
+    const TMapa& m = *s.Mapa;
+    std::vector<swiat::TPole> start;
+    for (const swiat::TPrzybycie& p : swiat::Przybycia(m))
+        if (p.Rodzaj == swiat::TRodzajPrzybycia::Start) start.push_back(p.Pole);
+    const std::vector<int> d = swiat::OdlegloscPieszo(m, 0, start);
+    for (int r = 1; r < 255; ++r)
+        for (int c = 1; c < 254; ++c) {
+            const int kroki = d[static_cast<std::size_t>(r * 256 + c)];
+            if (kroki >= od && kroki <= do_ && m.Wyzwalacze[0][r][c] == 0 && m.Wyzwalacze[0][r][c + 1] == 0)
+                return {0, r, c};
+        }
+    ADD_FAILURE() << "no free cell " << od << ".." << do_ << " steps from the start";
+    return {0, 0, 0};
+}
+
+void PostawPotwora(swiat::TSwiat& s, const swiat::TPole& p, int klasa, int poziom) {
+    s.Mapa->Wyzwalacze[0][static_cast<std::size_t>(p.R)][static_cast<std::size_t>(p.C)] =
+        SlowoWyzwalacza(static_cast<std::uint8_t>(13 + poziom / 4), static_cast<std::uint8_t>(klasa));
 }
 
 TEST_F(SwiatFixture, SmallWorldPassesAndReadsBack) {
@@ -152,6 +177,15 @@ TEST_F(SwiatFixture, BrokenRulesAreReported) {
                  s.Mapa->Wyzwalacze[1][10 + i / 200][20 + i % 200] = SlowoWyzwalacza(91, 14);
          },
          "pick-up spots: the world holds at most 1,051"},
+        {"a strong monster by the start",
+         [](swiat::TSwiat& s) { PostawPotwora(s, PoleOdStartu(s, 10, 20), 5, 8); },
+         "the first difficulty ring (30 steps) around the start holds a monster of class 5 at base level 8"},
+        {"a strong monster at the edge of the first ring",
+         [](swiat::TSwiat& s) { PostawPotwora(s, PoleOdStartu(s, 30, 30), 5, 4); },
+         "30 steps from the start"},
+        {"a hostile hero near the start",
+         [](swiat::TSwiat& s) { PostawPotwora(s, PoleOdStartu(s, 45, 55), 2, 0); },
+         "a hostile hero of class 2"},
     };
     for (const TPrzypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -174,6 +208,18 @@ TEST_F(SwiatFixture, SourceMistakesNameTheirPlace) {
     }
 }
 
+// What the start may hold: the weakest monsters close by, stronger ones beyond the first ring.
+TEST_F(SwiatFixture, TheStartMayHoldWeakMonstersCloseAndStrongerOnesBeyond) {
+    const swiat::TTrescSwiata t = Tresc(MalySwiat(2));
+    auto s = swiat::ZbudujSwiat(t);
+    ASSERT_TRUE(s->Bledy.empty()) << Wszystkie(s->Bledy);
+    PostawPotwora(*s, PoleOdStartu(*s, 10, 20), 5, 0);
+    PostawPotwora(*s, PoleOdStartu(*s, 31, 31), 5, 12);
+    const swiat::TRaportSwiata r = swiat::SprawdzSwiat(*s, t);
+    EXPECT_TRUE(r.Bledy.empty()) << Wszystkie(r.Bledy);
+    EXPECT_TRUE(Zawiera(r.Liczby, "  start (map 0, row 63, column 56): 0-30: ")) << Wszystkie(r.Liczby);
+}
+
 // The shipped world: generated twice from the same sources it gives the same bytes, and it passes.
 TEST(SwiatGry, ShippedWorldIsDeterministicAndValid) {
     const std::string content = std::string(MORVANE_CONTENT) + "/world";
@@ -188,6 +234,49 @@ TEST(SwiatGry, ShippedWorldIsDeterministicAndValid) {
     EXPECT_GE(r.Zadania, 40);
     EXPECT_GE(r.Potwory, 700);
     EXPECT_GE(r.Ludzie, 60);
+}
+
+// The shipped world eases a hero in: around the start only the weakest monsters and no hostile
+// heroes; every island opens, where its ship lands, with monsters a hero of the level its harbour
+// asks for can beat; and further on foot from any landing the monsters get no weaker.
+TEST(SwiatGry, ShippedWorldRisesWithTheWalkFromEveryLanding) {
+    const swiat::TTrescSwiata t = swiat::WczytajTresc(std::string(MORVANE_CONTENT) + "/world");
+    const auto s = swiat::ZbudujSwiat(t);
+    ASSERT_TRUE(s->Bledy.empty()) << Wszystkie(s->Bledy);
+    const std::vector<swiat::TPierscienie> v = swiat::PierscienieTrudnosci(*s->Mapa);
+    int starty = 0, przystanie = 0;
+    for (const swiat::TPierscienie& p : v) {
+        const std::string opis = swiat::OpisPrzybycia(p.Przybycie) + ": " + swiat::OpisPierscieni(p);
+        SCOPED_TRACE(opis);
+        if (p.Przybycie.Rodzaj == swiat::TRodzajPrzybycia::Start) {
+            ++starty;
+            EXPECT_GT(p.Pierscienie[0].Ile, 0) << "a new hero finds nobody to fight near the start";
+            EXPECT_EQ(p.Pierscienie[0].Do, 0);
+            for (const swiat::TPotworWPierscieniu& x : p.Potwory) {
+                if (x.Kroki > swiat::kKrokiBohaterowOdStartu) break;
+                EXPECT_FALSE(x.Klasa >= 1 && x.Klasa <= 4) << "a hostile hero " << x.Kroki << " steps away";
+            }
+        }
+        if (p.Przybycie.Rodzaj != swiat::TRodzajPrzybycia::Start &&
+            p.Przybycie.Rodzaj != swiat::TRodzajPrzybycia::Przystan)
+            continue;
+        if (p.Przybycie.Rodzaj == swiat::TRodzajPrzybycia::Przystan) {
+            ++przystanie;
+            // The demons' harbour asks for no level: the jungle's last quest opens the way there.
+            const int wymagany = WymaganyPoziomTransportu[static_cast<std::size_t>(p.Przybycie.Numer - 1)];
+            if (p.Przybycie.Numer != 6) {
+                EXPECT_LE(p.Pierscienie[0].Do, wymagany);
+            }
+        }
+        double poprzednia = -1;
+        for (const swiat::TPierscien& x : p.Pierscienie) {
+            if (x.Ile == 0) continue;
+            EXPECT_GE(x.Srednia(), poprzednia);
+            poprzednia = x.Srednia();
+        }
+    }
+    EXPECT_EQ(starty, 1);
+    EXPECT_EQ(przystanie, 6);
 }
 
 } // namespace
