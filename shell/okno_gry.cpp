@@ -14,8 +14,9 @@
 
 TStanOkna StanOkna;
 
-bool CzyKlawiaturaSystemowa(const std::string& pierwszyArgument) {
-    std::string upper = pierwszyArgument;
+bool CzyKlawiaturaSystemowa(int argc, const char* const* argv) {
+    if (argc < 2 || argv[1] == nullptr) return false;
+    std::string upper = argv[1];
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return upper == "OSKEYBOARD";

@@ -35,9 +35,9 @@ inline bool& WlasnaKlawiatura = StanOkna.WlasnaKlawiatura;
 inline std::string& Folder = StanOkna.Folder;
 inline TUstawienia& Ustawienia = StanOkna.Ustawienia;
 
-// The command-line word that switches to the system's keyboard translation, in any letter case,
-// and only as the first argument.
-bool CzyKlawiaturaSystemowa(const std::string& pierwszyArgument);
+// The command-line word OSKEYBOARD switches to the system's keyboard translation: in any letter
+// case, and only as the first argument after the program's name (argv as main receives it).
+bool CzyKlawiaturaSystemowa(int argc, const char* const* argv);
 
 // Fades of the frame loop.
 inline constexpr float kSzybkoscZanikania = 7.0f;
