@@ -103,9 +103,6 @@ void TOknoGry::WybierzMuzyke(int zadanie) {
     WykonajWyborMuzyki(wybor, OmegaMuza);
 }
 
-void TOknoGry::Zanikaj(int r, int g, int b) {
-    if (Zanikanie) return;
-    Fader.PrepareFadeIn(r, g, b, kSzybkoscZanikania);
-    Zanikanie = true;
-    BlokadaKlatki = 5;
+void TOknoGry::Zanikaj(int r, int g, int b, float szybkosc) {
+    ZacznijZanikanie([&] { Fader.PrepareFadeIn(r, g, b, szybkosc); });
 }

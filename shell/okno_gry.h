@@ -77,8 +77,9 @@ public:
     void Print(int x, int y, std::string_view tekst);
     void GrajDzwiek(int n);
     void WybierzMuzyke(int zadanie);
-    // A fade from a colour to the picture, unless one runs.
-    void Zanikaj(int r, int g, int b);
+    // A fade from a colour to the picture, unless one runs; either way the fade counts as
+    // running and clicks wait five frames (ZacznijZanikanie).
+    void Zanikaj(int r, int g, int b, float szybkosc = kSzybkoscZanikania);
 
     GameWindow& Okno() { return okno_; }
 
