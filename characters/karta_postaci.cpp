@@ -54,6 +54,7 @@ std::vector<TLiniaKarty> LinieKarty(const TPostac& h, bool wWalce) {
         lewa(170, "OFENSYWA:", L(h.RealOfensywa())),
         lewa(191, "DEFENSYWA:", L(h.RealDefensywa())),
         lewa(212, "KONDYCJA:", L(h.RealKondycja())),
+        // "UYSŁ" is the sheet's old spelling of the mind line, kept on purpose: do not "correct" it.
         lewa(233, "UYSŁ:"_cp1250, L(h.RealUmysl())),
         lewa(264, "ŻYCIE:"_cp1250, (wWalce ? L(h.Zycie) : L(h.ZycieStart())) + "/" + L(zycieMax)),
         lewa(285, "MANA:", (wWalce ? L(h.Mana) : L(h.ManaStart())) + "/" + L(h.ManaMax())),

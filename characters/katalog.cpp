@@ -297,7 +297,8 @@ void OpiszUsluge(int kod) {
         Opis3("KONDYCJA +1"_cp1250.str());
         break;
     case Kod::EliksirDucha:
-        // The mind elixir's line has always read "UYSŁ"; players know it so.
+        // The mind elixir's line has always read "UYSŁ"; players know it so. Kept on purpose: do
+        // not "correct" it.
         Opis3("UYSŁ +1"_cp1250.str());
         break;
     case Kod::SzostyZmysl:

@@ -365,11 +365,7 @@ void KrokWalki(TWyjscieWalki& w) {
         if (zero) {
             Przejdz(Faza::Zamykanie);
             s.CzasFazy = 1;
-            if (!Zanikanie) {
-                w.Zanikaj(255, 0, 0, kSzybkoscZanikaniaPorazki);
-            }
-            Zanikanie = true;
-            BlokadaKlatki = 5;
+            ZacznijZanikanie([&w] { w.Zanikaj(255, 0, 0, kSzybkoscZanikaniaPorazki); });
         }
         break;
     default:
@@ -402,11 +398,7 @@ void ZakonczWalke(TWyjscieWalki& w) {
     if (StanWalki.FazaWalki != Faza::Zamykanie || StanWalki.CzasFazy != 0 || !JestWalka(Przeciwnik)) {
         return;
     }
-    if (!Zanikanie) {
-        w.Zanikaj(0, 0, 0, kSzybkoscZanikania);
-    }
-    Zanikanie = true;
-    BlokadaKlatki = 5;
+    ZacznijZanikanie([&w] { w.Zanikaj(0, 0, 0, kSzybkoscZanikania); });
     Ekran = kEkranMapa;
     Tryb = kTrybSwiat;
 

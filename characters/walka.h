@@ -20,8 +20,8 @@ class TWyjscieWalki {
   public:
     virtual ~TWyjscieWalki() = default;
     virtual void Dzwiek(int n) = 0;
-    // Starts a fade from the colour to the picture at the given speed (the caller has checked
-    // that no fade runs).
+    // Starts a fade from the colour to the picture at the given speed; the rules call it through
+    // ZacznijZanikanie, so only when no fade runs.
     virtual void Zanikaj(int r, int g, int b, float szybkosc) = 0;
     // A song request: -1 the fight, -2 the map.
     virtual void Muzyka(int zadanie) = 0;

@@ -256,6 +256,8 @@ void RysujCechy(TOknoGry& okno) {
     Czcionka(okno, kSmallFontSheet);
     if (const TImageListItem* o = Obraz(okno.OmegaSysGrafa, kPanelCech))
         o->DrawRect({5, 5, 274, 155}, 186, 145, kBialy, 0);
+    // "DEFENDYWA" and "UYSŁ" are how these lines have always read in the game; they stay so on
+    // purpose (players know them), do not "correct" them.
     okno.Print(320, 157, "OFENSYWA:    " + L(p.RealOfensywa()));
     okno.Print(320, 179, "DEFENDYWA:   " + L(p.RealDefensywa()));
     okno.Print(320, 201, "KONDYCJA:    " + L(p.RealKondycja()));

@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     SingleInstanceLock lock("QUILLON-MV");
-    if (CzyKlawiaturaSystemowa(argc > 1 ? argv[1] : "")) WlasnaKlawiatura = false;
+    if (CzyKlawiaturaSystemowa(argc, argv)) WlasnaKlawiatura = false;
     if (lock.HeldElsewhere()) return 0;  // another copy runs: leave without a word
 
     std::error_code error;

@@ -91,9 +91,9 @@ void TPolaczenie::pakietSerwera(const TPakietSieci& p) {
         if (WyslijTablice) WyslijTablice();
         return;
     }
-    // A stranger that does not speak our language: stop listening.
-    serwer_.Close();
-    klienci_.clear();
+    // A stranger that does not speak our language: that player is sent away (Obsluz closes the
+    // link), and the host goes on listening for another while its countdown runs again.
+    odprawiony_ = true;
     Polaczono = false;
 }
 
@@ -144,10 +144,13 @@ void TPolaczenie::Obsluz() {
         g.Ramki.Dodaj(dane, zbierz);
         const bool utracony = ev.closed || ev.failed;
         if (utracony) klienci_.erase(klienci_.begin());
+        odprawiony_ = false;
         for (const TPakietSieci& p : pakiety) {
             if (!serwer_.IsListening()) break;
             pakietSerwera(p);
+            if (odprawiony_) break; // what a player sent away had still sent is not read
         }
+        if (odprawiony_ && !utracony && !klienci_.empty()) klienci_.erase(klienci_.begin());
         if (utracony) utraconySerwer();
     } else if (Rola == kKlient) {
         if (!klient_.IsOpen()) return;

@@ -67,6 +67,7 @@ class TPolaczenie {
 
     tcp::Listener serwer_;
     std::vector<TGniazdo> klienci_;
+    bool odprawiony_ = false; // the first player gave a wrong handshake code in this call
     tcp::Connection klient_;
     TRamki ramkiKlienta_;
 };

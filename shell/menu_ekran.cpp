@@ -112,8 +112,8 @@ void EkranInformacji(TOknoGry& gra) {
     Ramka(gra, 9, 270, 630, 298);
     Napis(gra, 278, "DODATKOWE DANE:");
     Napis(gra, 310, "WYGENEROWANO: 08.01.2024");
-    Napis(gra, 332, "JĘZYK GRY: POLSKI"_cp1250);
-    Napis(gra, 354, "GRAFIKA: WŁASNY SILNIK PROGRAMOWY"_cp1250);
+    Napis(gra, 332, "JĘZYK PROGRAMOWANIA: C++"_cp1250);
+    Napis(gra, 354, "GRAFIKA: WŁASNY SILNIK NA SDL2"_cp1250);
     RysujPrzycisk(gra, kSrodekX, 383, kPrzyciskWstecz, "WSTECZ");
 }
 

@@ -14,8 +14,9 @@
 
 TStanOkna StanOkna;
 
-bool CzyKlawiaturaSystemowa(const std::string& pierwszyArgument) {
-    std::string upper = pierwszyArgument;
+bool CzyKlawiaturaSystemowa(int argc, const char* const* argv) {
+    if (argc < 2 || argv[1] == nullptr) return false;
+    std::string upper = argv[1];
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return upper == "OSKEYBOARD";
@@ -102,9 +103,6 @@ void TOknoGry::WybierzMuzyke(int zadanie) {
     WykonajWyborMuzyki(wybor, OmegaMuza);
 }
 
-void TOknoGry::Zanikaj(int r, int g, int b) {
-    if (Zanikanie) return;
-    Fader.PrepareFadeIn(r, g, b, kSzybkoscZanikania);
-    Zanikanie = true;
-    BlokadaKlatki = 5;
+void TOknoGry::Zanikaj(int r, int g, int b, float szybkosc) {
+    ZacznijZanikanie([&] { Fader.PrepareFadeIn(r, g, b, szybkosc); });
 }

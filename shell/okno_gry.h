@@ -35,9 +35,9 @@ inline bool& WlasnaKlawiatura = StanOkna.WlasnaKlawiatura;
 inline std::string& Folder = StanOkna.Folder;
 inline TUstawienia& Ustawienia = StanOkna.Ustawienia;
 
-// The command-line word that switches to the system's keyboard translation, in any letter case,
-// and only as the first argument.
-bool CzyKlawiaturaSystemowa(const std::string& pierwszyArgument);
+// The command-line word OSKEYBOARD switches to the system's keyboard translation: in any letter
+// case, and only as the first argument after the program's name (argv as main receives it).
+bool CzyKlawiaturaSystemowa(int argc, const char* const* argv);
 
 // Fades of the frame loop.
 inline constexpr float kSzybkoscZanikania = 7.0f;
@@ -77,8 +77,9 @@ public:
     void Print(int x, int y, std::string_view tekst);
     void GrajDzwiek(int n);
     void WybierzMuzyke(int zadanie);
-    // A fade from a colour to the picture, unless one runs.
-    void Zanikaj(int r, int g, int b);
+    // A fade from a colour to the picture, unless one runs; either way the fade counts as
+    // running and clicks wait five frames (ZacznijZanikanie).
+    void Zanikaj(int r, int g, int b, float szybkosc = kSzybkoscZanikania);
 
     GameWindow& Okno() { return okno_; }
 

@@ -85,5 +85,18 @@ inline std::uint8_t& PakietP2 = StanGry.PakietP2;
 inline int& MyszX = StanGry.MyszX;
 inline int& MyszY = StanGry.MyszY;
 
+// Clicks wait this many frames after a fade has been asked for.
+inline constexpr int kBlokadaPoZanikaniu = 5;
+
+// Every fade of the game goes through here: `start` starts the fader only when no fade runs (a
+// running fade ends as it began); in every case the fade counts as running and clicks wait
+// kBlokadaPoZanikaniu frames.
+template <class Start>
+void ZacznijZanikanie(Start&& start) {
+    if (!Zanikanie) start();
+    Zanikanie = true;
+    BlokadaKlatki = kBlokadaPoZanikaniu;
+}
+
 // Every subsystem's state back to the program-start values.
 void ResetujCalyStan();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "characters/katalog.h"
 #include "characters/postac.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
@@ -116,46 +117,20 @@ void Pisz(int c) {
     }
 }
 
-// The side buttons of a resting hero: going home and the quick use of what heals.
+// The side buttons of a resting hero: going home and the quick use of what heals (the catalogue
+// knows what each button spends and heals).
 void PrzyciskBoczny(TOknoGry& gra, std::uint8_t przycisk) {
     TPostac& h = Postacie[kBohater];
-    const auto zuzyj = [&h](std::uint8_t& zapas, int zdrowie) {
-        if (zapas == 0) return;
-        --zapas;
-        h.Zdrowie += zdrowie;
-    };
-    switch (przycisk) {
-    case 166:
+    if (przycisk == Kod::Teleportacja) {
         Bezruch = 0;
-        h.X = h.Cel.X = static_cast<float>(h.MacierzX * kBokPola + kSrodekPostaci);
-        h.Y = h.Cel.Y = static_cast<float>(h.MacierzY * kBokPola + kSrodekPostaci);
-        h.Stopien = h.StopienR = 0;
-        h.Agresor = kBrak;
-        h.MapaTyp = 0;
-        AktywnaMapa = 0;
+        PowrotDoDomu(h);
         gra.Zanikaj(0, 0, 255);
         gra.WybierzMuzyke(kMuzykaMapa);
-        break;
-    case 251:
-        zuzyj(h.Przedmioty[0], 60);
-        break;
-    case 252:
-        zuzyj(h.Przedmioty[5], 30);
-        break;
-    case 253:
-        zuzyj(h.Przedmioty[4], 100);
-        break;
-    case 254:
-        zuzyj(h.Przedmioty[2], 70);
-        break;
-    case 255:
-        zuzyj(h.Czary[0], 15);
-        break;
-    default:
-        return;
+        gra.GrajDzwiek(1);
+    } else {
+        if (!UzyjNaMapie(h, przycisk)) return;
+        gra.GrajDzwiek(16);
     }
-    gra.GrajDzwiek(przycisk == 166 ? 1 : 16);
-    h.Zdrowie = std::min(h.Zdrowie, 100);
     WyslijPakiet(7, kRodzajStanBohatera, Ustawienia.TrybSieci);
 }
 

@@ -125,6 +125,11 @@ void TOknoUstawien::ZmienTekstAdresu(const std::string& utf8) {
     Ustawienia.UstawAdres(Utf8ToCp1250(utf8));
 }
 
+void TOknoUstawien::StronaSuwaka(int suwak, int kierunek) {
+    if (suwak < 0 || suwak >= kLiczbaSuwakow) return;
+    PrzesunSuwak(suwak, Suwak[static_cast<std::size_t>(suwak)] + (kierunek >= 0 ? kKrokStrony : -kKrokStrony));
+}
+
 void TOknoUstawien::PrzesunSuwak(int suwak, int pozycja) {
     if (suwak < 0 || suwak >= kLiczbaSuwakow) return;
     const auto i = static_cast<std::size_t>(suwak);

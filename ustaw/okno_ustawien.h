@@ -33,6 +33,7 @@ enum TSuwak : int {
 // A list whose stored value has no item shows no selection.
 inline constexpr int kBrakWyboru = -1;
 inline constexpr int kSuwakMax = 100;
+inline constexpr int kKrokStrony = 5; // Page Up / Page Down move a track bar this far
 inline constexpr int kPozycjaKlienta = 1; // "Tryb -> Klient"
 
 // The items of one list, UTF-8, in order.
@@ -89,6 +90,9 @@ class TOknoUstawien {
     // A track bar was moved (by the player or by the dialog); positions outside 0..100 stop at
     // the ends, and only a real change rewrites the label and the byte.
     void PrzesunSuwak(int suwak, int pozycja);
+    // Page Up (kierunek +1, towards 100) or Page Down (-1) on a track bar: one page step of
+    // kKrokStrony, stopping at the ends.
+    void StronaSuwaka(int suwak, int kierunek);
 
     // "Zapisz i graj...": writes the file, then starts the game. The dialog closes afterwards.
     TWynikZapisu ZapiszIGraj(const std::string& pierwszyArgument,

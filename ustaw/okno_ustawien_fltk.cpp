@@ -172,6 +172,27 @@ class TPoleAdresu : public Fl_Input {
     bool wlaczone_ = true;
 };
 
+// A track bar: Page Up and Page Down move it one page step (the dialog decides how far).
+class TSuwakOkna : public Fl_Slider {
+  public:
+    TSuwakOkna(int x, int y, int w, int h) : Fl_Slider(x, y, w, h) {}
+    std::function<void(int kierunek)> NaStrone;
+
+    int handle(int zdarzenie) override {
+        if (zdarzenie == FL_KEYBOARD && NaStrone) {
+            if (Fl::event_key() == FL_Page_Up) {
+                NaStrone(+1);
+                return 1;
+            }
+            if (Fl::event_key() == FL_Page_Down) {
+                NaStrone(-1);
+                return 1;
+            }
+        }
+        return Fl_Slider::handle(zdarzenie);
+    }
+};
+
 class TForm1 : public Fl_Double_Window {
   public:
     TForm1(TOknoUstawien& model, std::string pierwszyArgument)
@@ -210,6 +231,8 @@ class TForm1 : public Fl_Double_Window {
         adres_->when(FL_WHEN_CHANGED);
         adres_->callback([](Fl_Widget*, void* okno) { static_cast<TForm1*>(okno)->Edit1Change(); }, this);
         adres_->Wlacz(false);
+        // Only the two buttons are reached with Tab; the field still takes a click.
+        adres_->clear_visible_focus();
 
         zapisz_ = new TPrzycisk(8, 400, 194, 38, "Zapisz i graj...", TPrzycisk::Glif::Ok); // BitBtn1
         zapisz_->labelcolor(kMorski);
@@ -286,7 +309,7 @@ class TForm1 : public Fl_Double_Window {
         napis->labelcolor(kSrebrny);
         napis->labelsize(14);
         napis->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
-        auto* s = new Fl_Slider(92, y + 2, 236, 24);
+        auto* s = new TSuwakOkna(92, y + 2, 236, 24);
         s->type(FL_HOR_NICE_SLIDER);
         s->bounds(0, kSuwakMax);
         s->step(1);
@@ -296,6 +319,11 @@ class TForm1 : public Fl_Double_Window {
         s->selection_color(kSrebrny);
         s->clear_visible_focus();
         s->callback([](Fl_Widget*, void* okno) { static_cast<TForm1*>(okno)->TrackBarChange(); }, this);
+        s->NaStrone = [this, suwak](int kierunek) {
+            model_.StronaSuwaka(suwak, kierunek);
+            Odswiez();
+            FocusZapisz();
+        };
         auto* procent = new Fl_Box(334, y, 62, 28);
         procent->labelcolor(kBialy);
         procent->labelfont(FL_HELVETICA_BOLD);
@@ -346,6 +374,8 @@ class TForm1 : public Fl_Double_Window {
     void BitBtn1Click() {
         const TWynikZapisu wynik = model_.ZapiszIGraj(pierwszyArgument_);
         if (!wynik.Zapisano) std::fprintf(stderr, "Ustaw: nie udało się zapisać pliku %s\n", kPlikUstawien);
+        // A game that is missing or cannot start is said so: closing without a word would look
+        // as if the game had started.
         if (!wynik.Start.Uruchomiono) {
             std::fprintf(stderr, "Ustaw: %s\n", wynik.Start.Komunikat.c_str());
             fl_alert("%s", wynik.Start.Komunikat.c_str());
@@ -362,7 +392,7 @@ class TForm1 : public Fl_Double_Window {
     TOknoUstawien& model_;
     std::string pierwszyArgument_;
     std::array<Fl_Choice*, kLiczbaList> listy_{};
-    std::array<Fl_Slider*, kLiczbaSuwakow> suwaki_{};
+    std::array<TSuwakOkna*, kLiczbaSuwakow> suwaki_{};
     std::array<Fl_Box*, kLiczbaSuwakow> procenty_{};
     TPoleAdresu* adres_ = nullptr;
     TPrzycisk* zapisz_ = nullptr;

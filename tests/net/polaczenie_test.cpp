@@ -141,7 +141,7 @@ TEST_F(PetlaTest, ADisconnectBeforePlayIsIgnoredAndDuringPlayIsALostLink) {
     EXPECT_FALSE(GraRozpoczeta);
 }
 
-TEST_F(PetlaTest, AWrongGreetingClosesTheSideThatSeesIt) {
+TEST_F(PetlaTest, AWrongGreetingSendsThatPartnerAwayAndTheHostWaitsForTheNext) {
     // A host speaking another language: the client answers, then leaves.
     tcp::Listener obcy;
     ASSERT_TRUE(obcy.Listen(0, true));
@@ -166,7 +166,8 @@ TEST_F(PetlaTest, AWrongGreetingClosesTheSideThatSeesIt) {
     EXPECT_EQ(odpowiedz[0], 1);
     EXPECT_EQ(odpowiedz[1], kKodPowitania);
 
-    // A client with the wrong answer: the host stops listening.
+    // A client with the wrong answer is sent away; the host keeps listening, and a right client
+    // that comes next gets the table.
     tcp::Connection zly;
     ASSERT_EQ(zly.Connect("127.0.0.1", host.PortSerwera()), tcp::ConnectStatus::Started);
     ASSERT_TRUE(Czekaj([&] {
@@ -174,11 +175,19 @@ TEST_F(PetlaTest, AWrongGreetingClosesTheSideThatSeesIt) {
         return host.Polaczono && zly.Available() >= 61;
     }));
     zly.Send(zle.Bajty);
-    ASSERT_TRUE(Czekaj([&] {
-        zly.Poll();
-        return !host.Slucha();
-    }));
+    ASSERT_TRUE(Czekaj([&] { return zly.Poll().closed || !zly.IsOpen(); }));
     EXPECT_FALSE(host.Polaczono);
+    EXPECT_TRUE(host.Slucha());
+    EXPECT_EQ(host.LiczbaPolaczen(), 0u);
+
+    TPolaczenie drugi;
+    drugi.NaPakiet = [this](const TPakietSieci& p) { doKlienta.push_back(p); };
+    PolaczKlienta(drugi);
+    ASSERT_TRUE(Czekaj([&] { return doKlienta.size() >= 4; }, {&drugi}));
+    EXPECT_TRUE(host.Polaczono);
+    EXPECT_TRUE(drugi.Polaczono);
+    EXPECT_EQ(doKlienta[0].Typ(), 8);
+    EXPECT_EQ(host.LiczbaPolaczen(), 1u);
 }
 
 TEST_F(PetlaTest, APacketIsHandedOnOnlyWhenAllItsBytesHaveArrived) {

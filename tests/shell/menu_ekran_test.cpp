@@ -1,8 +1,6 @@
-// The menu's screens: the line that tells what a button does, and pictures of every screen drawn
-// with the game's own data for a person to look at.
+// The menu's screens: the line that tells what a button does, and every screen drawn with the
+// game's own data compared with its reference picture.
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "characters/postac.h"
 #include "engine/cp1250.h"
@@ -58,14 +56,11 @@ TEST(MenuEkran, TheThirdLineTellsWhatTheHoveredButtonDoes) {
     Przeciwnik = -1;
 }
 
-// Pictures of every screen of the menu, drawn with the generated game data, into the build's
-// review folder. Skipped until the data is there.
-TEST(MenuEkran, PicturesOfEveryScreenForReview) {
-    namespace fs = std::filesystem;
+// Every screen of the menu, drawn with the generated game data, against its reference picture;
+// then the opening story and the world it leads to. Skipped until the data is there.
+TEST(MenuEkran, EveryScreenMatchesItsReferencePicture) {
     const FolderDanychGry dane;
     if (!dane.Gotowy()) GTEST_SKIP() << "no generated game data in " << FolderDanychGry::Dane();
-    const fs::path wyniki = fs::path(MORVANE_GAME_DIR).parent_path() / "review" / "menu";
-    fs::create_directories(wyniki);
 
     ResetujInterfejs();
     Scenariusz s(dane.Sciezka());
@@ -80,31 +75,32 @@ TEST(MenuEkran, PicturesOfEveryScreenForReview) {
     Sloty[3].UstawBajt(UkladZapisu::Specjalizacja, 1);
 
     struct Ekran {
-        const char* plik;
+        const char* wzorzec;
         std::uint8_t menu;
-        int x, y;
+        int x, y; // the mouse
     };
     const Ekran ekrany[] = {
-        {"0-glowne.png", kMenuGlowne, 320, 220},
-        {"1-sloty.png", kMenuSloty, 160, 210},
-        {"2-nowy-bohater.png", kMenuNowyBohater, 260, 320},
-        {"3-informacje.png", kMenuInformacje, 320, 400},
-        {"69-kasowanie.png", kMenuKasowanie, 320, 320},
+        {"menu-glowne", kMenuGlowne, 320, 220},
+        {"menu-sloty", kMenuSloty, 160, 210},
+        {"menu-nowy-bohater", kMenuNowyBohater, 260, 320},
+        {"menu-informacje", kMenuInformacje, 320, 400},
+        {"menu-kasowanie", kMenuKasowanie, 320, 320},
     };
     for (const Ekran& e : ekrany) {
+        SCOPED_TRACE(e.wzorzec);
         StanGry.MenuStan = e.menu;
         WybranySlot = 1;
         Zapis.UstawImie(e.menu == kMenuNowyBohater ? "BOHATER"_cp1250.view() : "");
         s.Mysz(e.x, e.y);
         s.Klatki(2);
-        EXPECT_TRUE(s.ZapiszPng((wyniki / e.plik).string()));
+        EXPECT_TRUE(ZgodnyZWzorcem(s.okno.LastFrame(), e.wzorzec));
     }
     StanGry.MenuStan = kMenuNowyBohater;
     StanGry.WpisImienia = true;
     Zapis.UstawImie("ŻÓŁW"_cp1250);
     for (int i = 0; i < 25 && Klatka % 25 <= 12; ++i)
         s.Klatki(1);
-    EXPECT_TRUE(s.ZapiszPng((wyniki / "2-wpisywanie.png").string()));
+    EXPECT_TRUE(ZgodnyZWzorcem(s.okno.LastFrame(), "menu-wpisywanie"));
 
     // A new hero: the opening story, then the world with its bottom bar and a message.
     StanGry.WpisImienia = false;
@@ -113,14 +109,14 @@ TEST(MenuEkran, PicturesOfEveryScreenForReview) {
     WczytajSlot = false;
     RozpocznijGre(s.gra);
     s.Klatki(400);
-    EXPECT_TRUE(s.ZapiszPng((wyniki / "opowiesc.png").string()));
+    EXPECT_TRUE(ZgodnyZWzorcem(s.okno.LastFrame(), "menu-opowiesc"));
     s.Klik(320, 240);
     s.Klatki(40);
     Komunikat("WITAJ NA WYSPACH!"_cp1250, kBohater, kKolorZolty);
     s.Mysz(57, 440);
     s.Klawisz(112);
     s.Klatki(3);
-    EXPECT_TRUE(s.ZapiszPng((wyniki / "swiat.png").string()));
+    EXPECT_TRUE(ZgodnyZWzorcem(s.okno.LastFrame(), "menu-swiat"));
 }
 
 } // namespace

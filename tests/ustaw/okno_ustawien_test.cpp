@@ -172,6 +172,31 @@ TEST_F(OknoUstawienTest, TrackBarsStopAtTheirEndsAndOnlyAMoveRewritesTheByte) {
     EXPECT_EQ(okno.Ustawienia.GlosnoscMuzyki, 100);
 }
 
+TEST_F(OknoUstawienTest, PageKeysMoveATrackBarByFiveAndStopAtTheEnds) {
+    struct Przypadek {
+        int suwak;
+        int od;
+        int kierunek;
+        int po;
+    };
+    const Przypadek przypadki[] = {
+        {SuwakMuzyka, 100, -1, 95}, {SuwakMuzyka, 95, +1, 100}, {SuwakDzwieki, 3, -1, 0},
+        {SuwakDzwieki, 0, -1, 0},   {SuwakJasnosc, 98, +1, 100}, {SuwakJasnosc, 42, +1, 47},
+    };
+    for (const Przypadek& p : przypadki) {
+        auto okno = Otworz(Pelny(3, 1, 3, 100, 100, 2, "", 100));
+        okno.PrzesunSuwak(p.suwak, p.od);
+        okno.StronaSuwaka(p.suwak, p.kierunek);
+        SCOPED_TRACE(testing::Message() << "bar " << p.suwak << " from " << p.od << " by " << p.kierunek);
+        EXPECT_EQ(okno.Suwak[static_cast<std::size_t>(p.suwak)], p.po);
+        EXPECT_EQ(okno.Procent[static_cast<std::size_t>(p.suwak)], std::to_string(p.po) + "%");
+        const std::array<int, 3> bajty{okno.Ustawienia.GlosnoscMuzyki, okno.Ustawienia.GlosnoscDzwiekow,
+                                       okno.Ustawienia.Jasnosc};
+        for (int s = 0; s < kLiczbaSuwakow; ++s)
+            EXPECT_EQ(bajty[static_cast<std::size_t>(s)], s == p.suwak ? p.po : 100) << "bar " << s;
+    }
+}
+
 TEST_F(OknoUstawienTest, ClientModeShowsTheStoredAddressOtherModesEmptyTheField) {
     auto okno = Otworz(Pelny(3, 1, 3, 100, 100, 2, "10.1.2.3", 100));
     EXPECT_FALSE(okno.AdresWlaczony);
