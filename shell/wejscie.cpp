@@ -408,9 +408,9 @@ void FormKeyUp(TOknoGry& gra, int klawisz) {
     if (klawisz == kKlawiszF1) Diagnostyka = !Diagnostyka;
     if (klawisz == kKlawiszF5) {
         std::error_code blad;
-        std::filesystem::create_directories(Folder + "Zrzuty", blad);
+        std::filesystem::create_directories(FolderGracza + "Zrzuty", blad);
         int numer = 0;
-        gra.OmegaEkran.ScreenShot(PlikZrzutu(Folder, numer));
+        gra.OmegaEkran.ScreenShot(PlikZrzutu(FolderGracza, numer));
         if (Ekran != kEkranMenu)
             Komunikat("ZRZUT EKRANU! (MV-" + TrzyCyfry(numer) + ".BMP)", kBezMowcy, kKolorZolty);
     }

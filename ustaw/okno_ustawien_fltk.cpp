@@ -174,9 +174,9 @@ class TPoleAdresu : public Fl_Input {
 
 class TForm1 : public Fl_Double_Window {
   public:
-    TForm1(TOknoUstawien& model, std::string pierwszyArgument)
+    TForm1(TOknoUstawien& model, std::string pierwszyArgument, TGraUstawa gra)
         : Fl_Double_Window(kSzerokosc, kWysokosc, kTytulOkna), model_(model),
-          pierwszyArgument_(std::move(pierwszyArgument)) {
+          pierwszyArgument_(std::move(pierwszyArgument)), gra_(std::move(gra)) {
         color(FL_BLACK);
         xclass("Ustaw");
 
@@ -344,8 +344,9 @@ class TForm1 : public Fl_Double_Window {
     }
 
     void BitBtn1Click() {
-        const TWynikZapisu wynik = model_.ZapiszIGraj(pierwszyArgument_);
-        if (!wynik.Zapisano) std::fprintf(stderr, "Ustaw: nie udało się zapisać pliku %s\n", kPlikUstawien);
+        const TWynikZapisu wynik = model_.ZapiszIGraj(pierwszyArgument_, UruchomProgram, gra_.PlikUstawien, gra_.Program);
+        if (!wynik.Zapisano)
+            std::fprintf(stderr, "Ustaw: nie udało się zapisać pliku %s\n", gra_.PlikUstawien.c_str());
         if (!wynik.Start.Uruchomiono) {
             std::fprintf(stderr, "Ustaw: %s\n", wynik.Start.Komunikat.c_str());
             fl_alert("%s", wynik.Start.Komunikat.c_str());
@@ -361,6 +362,7 @@ class TForm1 : public Fl_Double_Window {
 
     TOknoUstawien& model_;
     std::string pierwszyArgument_;
+    TGraUstawa gra_;
     std::array<Fl_Choice*, kLiczbaList> listy_{};
     std::array<Fl_Slider*, kLiczbaSuwakow> suwaki_{};
     std::array<Fl_Box*, kLiczbaSuwakow> procenty_{};
@@ -412,9 +414,11 @@ int PokazOknoUstawien(const std::string& pierwszyArgument, const std::string& zr
     fl_message_title_default(kTytulOkna);
     fl_close = "Zamknij";
 
+    // The game to start and the settings file it reads.
+    TGraUstawa gra = GraIUstawienia();
     TOknoUstawien model;
-    model.FormCreate();
-    TForm1 okno(model, pierwszyArgument);
+    model.FormCreate(gra.PlikUstawien);
+    TForm1 okno(model, pierwszyArgument, std::move(gra));
     model.FormActivate();
     okno.Odswiez();
     okno.show();
