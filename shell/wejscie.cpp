@@ -406,6 +406,11 @@ std::string PlikZrzutu(const std::string& folder, int& numer) {
 
 void FormKeyUp(TOknoGry& gra, int klawisz) {
     if (klawisz == kKlawiszF1) Diagnostyka = !Diagnostyka;
+    // Full screen and back for this run only: the settings file keeps the chosen mode.
+    if (klawisz == kKlawiszF11) {
+        gra.Okno().SetFullScreen(!gra.Okno().FullScreen());
+        gra.OmegaEkran.FullScreen = gra.Okno().FullScreen();
+    }
     if (klawisz == kKlawiszF5) {
         std::error_code blad;
         std::filesystem::create_directories(FolderGracza + "Zrzuty", blad);
