@@ -59,7 +59,7 @@ void DrawIcon(cairo_t* cr, int size) {
     cairo_save(cr);
     cairo_translate(cr, 128, 124);
     cairo_rotate(cr, kPi / 10);
-    if (detailed) {  // its shadow on the grass
+    if (detailed) { // its shadow on the grass
         cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
         cairo_rectangle(cr, 4, -96, 22, 150);
         cairo_fill(cr);

@@ -17,7 +17,8 @@ std::string ZUkosnikiem(std::string folder) {
 }
 
 std::string BezUkosnika(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
     return folder;
 }
 

@@ -45,13 +45,19 @@ TEST_P(UstalFolderyTest, DecidesEveryFolder) {
     EXPECT_EQ(f.Dziennik, p.oczekiwane.Dziennik);
 }
 
-const TFoldery kDomowe{true, "/usr/share/morvane/", "/home/ola/.config/morvane/", "/home/ola/.local/share/morvane/",
-                       "/home/ola/.local/state/morvane/"};
+const TFoldery kDomowe{true, "/usr/share/morvane/", "/home/ola/.config/morvane/",
+                       "/home/ola/.local/share/morvane/", "/home/ola/.local/state/morvane/"};
 
 INSTANTIATE_TEST_SUITE_P(
     Uklady, UstalFolderyTest,
     ::testing::Values(
-        Przypadek{"installed game run from anywhere", "/usr/libexec/morvane", "/home/ola/gry", {kUsr}, "", "", "",
+        Przypadek{"installed game run from anywhere",
+                  "/usr/libexec/morvane",
+                  "/home/ola/gry",
+                  {kUsr},
+                  "",
+                  "",
+                  "",
                   kDomowe},
         Przypadek{"installed launcher in bin", "/usr/bin", "/", {kUsr}, "", "", "", kDomowe},
         // Run as root from the data folder itself: still per user, never into share/morvane.
@@ -71,8 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "/dane/",
                   "/stan",
                   {true, "/opt/gra/share/morvane/", "/cfg/morvane/", "/dane/morvane/", "/stan/morvane/"}},
-        Przypadek{"relative XDG variables are ignored", "/usr/bin", "/tmp", {kUsr}, "cfg", "./x", "y", kDomowe},
-        Przypadek{"trailing slash and dots in the program folder", "/usr/libexec/morvane/./", "/", {kUsr}, "", "", "",
+        Przypadek{
+            "relative XDG variables are ignored", "/usr/bin", "/tmp", {kUsr}, "cfg", "./x", "y", kDomowe},
+        Przypadek{"trailing slash and dots in the program folder",
+                  "/usr/libexec/morvane/./",
+                  "/",
+                  {kUsr},
+                  "",
+                  "",
+                  "",
                   kDomowe},
         Przypadek{"prefix without the data is not an install",
                   "/usr/libexec/morvane",
