@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace tcp {
 // "a.b.c.d" with four decimal parts 0..255 (at most three digits each, nothing else) as an
 // address in host byte order; anything else has no value.
 std::optional<std::uint32_t> ParseIPv4(std::string_view text);
+
+// This computer's IPv4 addresses on its networks, dotted ("192.168.1.20"), in the order of its
+// interfaces: every interface that is up, loopback left out.
+std::vector<std::string> LocalIPv4Addresses();
 
 enum class ConnectStatus {
     Started,     // the connection is on its way (or already up); Poll reports the outcome

@@ -31,4 +31,8 @@ public:
     virtual void SetTextInput(bool on) = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
+    // Full screen over the desktop (the picture keeps its 4:3 shape with black bars) and back to
+    // the geometry the window was opened with.
+    virtual void SetFullScreen(bool on) = 0;
+    virtual bool FullScreen() const = 0;
 };

@@ -7,6 +7,7 @@
 //   forge system-gfx --out GAME --review DIR             Gfx/System.oil and the combat packs
 //   forge audio --content DIR --out GAME                 Sfx/
 //   forge texts --content DIR --out GAME                 Txt/
+//   forge icons --out DIR                                the desktop icons (PNG sizes, SVG)
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -21,6 +22,7 @@
 #include "forge/gfx/system_pictures.h"
 #include "forge/texts/texts_forge.h"
 #include "forge/world/world_forge.h"
+#include "forge/app_icon.h"
 #include "forge/preview.h"
 
 namespace {
@@ -31,6 +33,7 @@ int Usage() {
                          "       forge world --content DIR --out GAME --review DIR\n"
                          "       forge map-gfx --out GAME --review DIR\n"
                          "       forge system-gfx --out GAME --review DIR\n"
+                         "       forge icons --out DIR\n"
                          "       forge audio --content DIR --out GAME\n"
                          "       forge texts --content DIR --out GAME\n");
     return 2;
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
         if (command == "map-gfx") return ForgeMapPictures(out, review);
         if (command == "system-gfx") return ForgeSystemPictures(out, review);
         if (command == "audio") return ForgeAudio(content, out);
+        if (command == "icons") return ForgeIcons(out) ? 0 : 1;
         if (command == "texts") return ForgeTexts(content, out);
         if (command == "preview-font") {
             const std::vector<std::uint8_t> png = EncodePng(RenderFontPreview(fonts));

@@ -1,10 +1,9 @@
 // MV, the game: one copy per user, one window, one frame loop.
-#include <filesystem>
-
 #include "engine/game_loop.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/single_instance.h"
+#include "persistence/foldery.h"
 #include "shell/okno_gry.h"
 #include "shell/wbudowane_obrazy.h"
 
@@ -13,13 +12,13 @@ int main(int argc, char** argv) {
     if (CzyKlawiaturaSystemowa(argc, argv)) WlasnaKlawiatura = false;
     if (lock.HeldElsewhere()) return 0;  // another copy runs: leave without a word
 
-    std::error_code error;
-    const std::string folder = std::filesystem::current_path(error).string();
+    // Installed: data from the install, the player's files per user; else one game folder.
+    const TFoldery foldery = UstalFoldery(SrodowiskoProcesu(FolderTegoProgramu()));
 
     SdlGameWindow window;
     SdlAudioBackend audio;
     TOknoGry okno(window, &audio, WbudowaneObrazyOil());
-    if (!okno.FormCreate(folder)) return 1;
+    if (!okno.FormCreate(foldery)) return 1;
     RunGameLoop(window, okno.OmegaCzas,
                 {[&](const InputEvent& e) { okno.OnInput(e); }, [] { return !StanOkna.Zamknij; }});
     okno.FormDestroy();

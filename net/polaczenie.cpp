@@ -27,6 +27,9 @@ constexpr int kKlatekNaSekunde = 30;
 constexpr int kStatusX = 320;
 constexpr int kTrybY = 427;
 constexpr int kStatusY = 447;
+constexpr int kAdresyY = 310;
+constexpr int kOdstepAdresow = 24;
+constexpr std::size_t kMaksAdresowNaEkranie = 3;
 
 void liczPakiet() {
     StanPakietow.WyslaneBajty += static_cast<std::int64_t>(TPakietSieci::kRozmiar);
@@ -224,6 +227,7 @@ void RozpocznijGreSieciowa(TOknoGry&) {
         CzasOczekiwania = kCzekanieKlienta;
     } else {
         Polaczenie.Sluchaj();
+        Polaczenie.AdresyGospodarza = Polaczenie.AdresyLokalne ? Polaczenie.AdresyLokalne() : std::vector<std::string>{};
         CzasOczekiwania = kCzekanieGospodarza;
     }
     Polaczenie.Polaczono = false;
@@ -268,6 +272,13 @@ void OdliczOczekiwanie() {
 void RysujStatusSieci(TOknoGry& gra) {
     gra.Print(kStatusX, kTrybY, Polaczenie.Rola == kKlient ? "TRYB: KLIENT" : "TRYB: GOSPODARZ");
     gra.Print(kStatusX, kStatusY, StatusSieci);
+    // The host's addresses, between the wait picture and the status lines.
+    if (Polaczenie.Rola != kKlient) {
+        const std::size_t ile = std::min(Polaczenie.AdresyGospodarza.size(), kMaksAdresowNaEkranie);
+        for (std::size_t i = 0; i < ile; ++i)
+            gra.Print(kStatusX, kAdresyY + static_cast<int>(i) * kOdstepAdresow,
+                      "TWÓJ ADRES: "_cp1250.str() + Polaczenie.AdresyGospodarza[i]);
+    }
 }
 
 void KoniecOczekiwania(TOknoGry& gra) {

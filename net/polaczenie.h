@@ -34,6 +34,10 @@ class TPolaczenie {
     tcp::ConnectStatus StatusAdresu = tcp::ConnectStatus::Started; // the client's last attempt
     std::uint16_t Port = kPortGry;
     bool TylkoLokalnie = false; // the host listens on 127.0.0.1 only (tests)
+    // The host's own addresses on the local network, shown on its waiting screen so that the
+    // other player knows what to type; read when hosting starts. Replaceable (tests).
+    std::function<std::vector<std::string>()> AdresyLokalne = tcp::LocalIPv4Addresses;
+    std::vector<std::string> AdresyGospodarza;
 
     // Host: starts listening. False when the port cannot be taken.
     bool Sluchaj();

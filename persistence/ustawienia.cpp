@@ -1,5 +1,7 @@
 #include "persistence/ustawienia.h"
 
+#include <filesystem>
+
 #include <algorithm>
 #include <cstring>
 
@@ -57,5 +59,10 @@ TUstawienia CzytajUstawienia(const std::string& path, TUstawienia::Program progr
 
 bool ZapiszUstawienia(const std::string& path, const TUstawienia& ustawienia) {
     const auto bytes = ustawienia.ToBytes();
+    // A per-user settings folder may not exist yet.
+    if (const auto folder = std::filesystem::path(path).parent_path(); !folder.empty()) {
+        std::error_code blad;
+        std::filesystem::create_directories(folder, blad);
+    }
     return WriteFileAtomically(path, bytes);
 }

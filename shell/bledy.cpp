@@ -1,6 +1,7 @@
 #include "shell/bledy.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <span>
 
 #include "engine/file_io.h"
@@ -26,6 +27,9 @@ std::string TekstBledu(std::uint8_t kod, int pakietP1, int pakietP2, std::uint8_
 
 void ZapiszBlad(const std::string& folder, const std::string& tekst) {
     std::fprintf(stderr, "%s\n", tekst.c_str());
+    // A per-user log folder may not exist yet.
+    std::error_code blad;
+    std::filesystem::create_directories(folder, blad);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(tekst.data());
     WriteFileAtomically(folder + "Error.log", std::span<const std::uint8_t>(bytes, tekst.size()));
 }

@@ -40,7 +40,7 @@ void TOknoGry::OmegaCzasTimer() {
 
     // 3. A start-up error is written down and closes the window; the frame goes on.
     if (KodBledu != 0) {
-        ZapiszBlad(Folder, TekstBledu(KodBledu, PakietP1, PakietP2, NaglowekMapy[3]));
+        ZapiszBlad(FolderDziennika, TekstBledu(KodBledu, PakietP1, PakietP2, NaglowekMapy[3]));
         StanOkna.Zamknij = true;
     }
 

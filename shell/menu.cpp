@@ -58,7 +58,7 @@ void WykonajPrzyciskMenu(TOknoGry& gra, std::uint8_t id) {
     }
     switch (id) {
     case kPrzyciskRozpocznij:
-        CzytajSloty(Folder);
+        CzytajSloty(FolderGracza);
         g.MenuStan = kMenuSloty;
         break;
     case kPrzyciskInformacje:
@@ -77,8 +77,8 @@ void WykonajPrzyciskMenu(TOknoGry& gra, std::uint8_t id) {
         RozpocznijGre(gra);
         break;
     case kPrzyciskKasuj:
-        UsunSlot(Folder, WybranySlot);
-        CzytajSloty(Folder);
+        UsunSlot(FolderGracza, WybranySlot);
+        CzytajSloty(FolderGracza);
         g.MenuStan = kMenuSloty;
         break;
     case kPrzyciskWsteczSlot:

@@ -31,12 +31,14 @@ TOknoGry::TOknoGry(GameWindow& okno, AudioBackend* audio, std::span<const std::u
     for (const char* plik : kPlikiMuzyk) OmegaMuza.Add(plik);
 }
 
-bool TOknoGry::FormCreate(const std::string& folder) {
+bool TOknoGry::FormCreate(const TFoldery& foldery) {
     Randomize();
     PodlaczLacza();
-    Folder = folder;
-    if (Folder.empty() || Folder.back() != '/') Folder += '/';
-    Ustawienia = CzytajUstawienia(Folder + "Ustaw.dat", TUstawienia::Program::Gra);
+    Folder = foldery.Dane;
+    FolderUstawien = foldery.Ustawienia;
+    FolderGracza = foldery.Gracz;
+    FolderDziennika = foldery.Dziennik;
+    Ustawienia = CzytajUstawienia(FolderUstawien + "Ustaw.dat", TUstawienia::Program::Gra);
 
     WOknie = Ustawienia.TrybEkranu >= 1;
     const WindowGeometry geometria = GeometriaOkna(Ustawienia, okno_.Desktop());
@@ -64,7 +66,7 @@ void TOknoGry::FormDestroy() {
     if (PierwszaKlatka) return;
     // Leaving during a fight against a monster costs experience; a running game is saved.
     KaraZaWyjscie(Postacie[Bohater], Przeciwnik, Gracz2);
-    if (GraTrwa) HDDWrite(Postacie[Bohater], AktualnySlot, Folder);
+    if (GraTrwa) HDDWrite(Postacie[Bohater], AktualnySlot, FolderGracza);
     OmegaCzas.Enabled = false;
     OmegaInitGrafa.UnInit();
     OmegaSysGrafa.UnInit();

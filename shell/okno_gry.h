@@ -13,6 +13,7 @@
 #include "engine/primitives.h"
 #include "engine/screen.h"
 #include "engine/window.h"
+#include "persistence/foldery.h"
 #include "persistence/ustawienia.h"
 #include "shell/muzyka.h"
 
@@ -21,7 +22,10 @@ struct TStanOkna {
     bool WOknie = false;           // the picture is shown in a window (display mode not 0)
     bool PierwszaKlatka = true;    // the one-time loading has not run yet
     bool WlasnaKlawiatura = true;  // the game translates key codes itself (else OSKEYBOARD)
-    std::string Folder;            // the game folder with a trailing "/"
+    std::string Folder;            // the game's data (World.map, Gfx/, Txt/, Sfx/), with a trailing "/"
+    std::string FolderUstawien;    // where Ustaw.dat is read
+    std::string FolderGracza;      // the saves (ZapisGry/) and screenshots (Zrzuty/)
+    std::string FolderDziennika;   // Error.log
     TUstawienia Ustawienia = TUstawienia::Domyslne(TUstawienia::Program::Gra);
     bool Zamknij = false;  // the window closes after this frame
 
@@ -33,6 +37,9 @@ inline bool& WOknie = StanOkna.WOknie;
 inline bool& PierwszaKlatka = StanOkna.PierwszaKlatka;
 inline bool& WlasnaKlawiatura = StanOkna.WlasnaKlawiatura;
 inline std::string& Folder = StanOkna.Folder;
+inline std::string& FolderUstawien = StanOkna.FolderUstawien;
+inline std::string& FolderGracza = StanOkna.FolderGracza;
+inline std::string& FolderDziennika = StanOkna.FolderDziennika;
 inline TUstawienia& Ustawienia = StanOkna.Ustawienia;
 
 // The command-line word OSKEYBOARD switches to the system's keyboard translation: in any letter
@@ -60,7 +67,9 @@ public:
 
     // Reads the settings, opens the window in the chosen mode and sets up the screen and the
     // frame timer. False when the window cannot be opened (the platform has said why).
-    bool FormCreate(const std::string& folder);
+    bool FormCreate(const TFoldery& foldery);
+    // Everything in one game folder (the portable layout).
+    bool FormCreate(const std::string& folder) { return FormCreate(TFoldery::Jeden(folder)); }
     // One frame of the game (shell/klatka.cpp).
     void OmegaCzasTimer();
     // Input between frames.

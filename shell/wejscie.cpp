@@ -381,11 +381,16 @@ std::string PlikZrzutu(const std::string& folder, int& numer) {
 
 void FormKeyUp(TOknoGry& gra, int klawisz) {
     if (klawisz == kKlawiszF1) Diagnostyka = !Diagnostyka;
+    // Full screen and back for this run only: the settings file keeps the chosen mode.
+    if (klawisz == kKlawiszF11) {
+        gra.Okno().SetFullScreen(!gra.Okno().FullScreen());
+        gra.OmegaEkran.FullScreen = gra.Okno().FullScreen();
+    }
     if (klawisz == kKlawiszF5) {
         std::error_code blad;
-        std::filesystem::create_directories(Folder + "Zrzuty", blad);
+        std::filesystem::create_directories(FolderGracza + "Zrzuty", blad);
         int numer = 0;
-        gra.OmegaEkran.ScreenShot(PlikZrzutu(Folder, numer));
+        gra.OmegaEkran.ScreenShot(PlikZrzutu(FolderGracza, numer));
         if (Ekran != kEkranMenu)
             Komunikat("ZRZUT EKRANU! (MV-" + TrzyCyfry(numer) + ".BMP)", kBezMowcy, kKolorZolty);
     }

@@ -20,6 +20,7 @@ inline constexpr int kKlawiszDelete = 46;
 inline constexpr int kKlawiszF1 = 112;
 inline constexpr int kKlawiszF4 = 115;
 inline constexpr int kKlawiszF5 = 116;
+inline constexpr int kKlawiszF11 = 122;
 
 inline constexpr std::size_t kMaksImieBohatera = 15;
 inline constexpr std::size_t kMaksLiniaCzatu = 59;

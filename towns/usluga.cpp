@@ -156,7 +156,7 @@ class TUslugaOkna final : public TWyjscieUslugi {
     void Dzwiek(int n) override { gra_.GrajDzwiek(n); }
     void Zanikaj(int r, int g, int b) override { gra_.Zanikaj(r, g, b); }
     void MuzykaKrainy() override { gra_.WybierzMuzyke(kMuzykaMapa); }
-    void ZapiszBohatera() override { HDDWrite(Postacie[StanGry.Bohater], AktualnySlot, Folder); }
+    void ZapiszBohatera() override { HDDWrite(Postacie[StanGry.Bohater], AktualnySlot, FolderGracza); }
 
   private:
     TOknoGry& gra_;

@@ -2,12 +2,16 @@
 
 #include <spawn.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
+#include "persistence/foldery.h"
 
 extern char** environ;
 
@@ -39,10 +43,46 @@ const std::vector<std::string_view>& ElementyListy(int lista) {
     return kElementy.at(static_cast<std::size_t>(lista));
 }
 
-std::vector<std::string> ArgumentyGry(const std::string& pierwszyArgument) {
-    std::vector<std::string> argv{kProgramGry};
+std::vector<std::string> ArgumentyGry(const std::string& program, const std::string& pierwszyArgument) {
+    std::vector<std::string> argv{program};
     if (!pierwszyArgument.empty()) argv.push_back(pierwszyArgument);
     return argv;
+}
+
+std::string ZnajdzGre(const std::string& biezacy, const std::string& folderUstawa, const std::string& path,
+                      const std::function<bool(const std::string&)>& wykonywalny) {
+    const auto w = [](const std::string& folder, const char* nazwa) {
+        return folder.empty() || folder.back() == '/' ? folder + nazwa : folder + "/" + nazwa;
+    };
+    if (!biezacy.empty() && wykonywalny(w(biezacy, kNazwaGry))) return w(biezacy, kNazwaGry);
+    if (!folderUstawa.empty() && wykonywalny(w(folderUstawa, kNazwaGry))) return w(folderUstawa, kNazwaGry);
+    std::size_t poczatek = 0;
+    while (poczatek <= path.size()) {
+        const std::size_t koniec = std::min(path.find(':', poczatek), path.size());
+        // An empty entry means the current folder, already looked at; relative ones are skipped.
+        const std::string folder = path.substr(poczatek, koniec - poczatek);
+        if (!folder.empty() && folder.front() == '/' && wykonywalny(w(folder, kLauncherGry)))
+            return w(folder, kLauncherGry);
+        poczatek = koniec + 1;
+    }
+    return {};
+}
+
+TGraUstawa GraIUstawienia() {
+    namespace fs = std::filesystem;
+    std::error_code blad;
+    const std::string biezacy = fs::current_path(blad).string();
+    const char* path = std::getenv("PATH");
+    const std::string gra = ZnajdzGre(biezacy, FolderTegoProgramu(), path ? path : "", [](const std::string& p) {
+        std::error_code b;
+        return fs::is_regular_file(p, b) && ::access(p.c_str(), X_OK) == 0;
+    });
+    // The folder of the game program itself, links resolved: a launcher linked from elsewhere
+    // still belongs to its install.
+    const std::string folderGry =
+        gra.empty() ? FolderTegoProgramu() : fs::weakly_canonical(gra, blad).parent_path().string();
+    const TFoldery foldery = UstalFoldery(SrodowiskoProcesu(folderGry));
+    return {gra.empty() ? std::string(kProgramGry) : gra, foldery.Ustawienia + kPlikUstawien};
 }
 
 TWynikStartu UruchomProgram(const std::vector<std::string>& argv) {
@@ -152,11 +192,11 @@ void TOknoUstawien::PrzesunSuwak(int suwak, int pozycja) {
 }
 
 TWynikZapisu TOknoUstawien::ZapiszIGraj(const std::string& pierwszyArgument, const TUruchamiacz& uruchom,
-                                        const std::string& sciezka) const {
+                                        const std::string& sciezka, const std::string& program) const {
     TWynikZapisu wynik;
     // A file that cannot be written does not keep the game from starting.
     wynik.Zapisano = ZapiszUstawienia(sciezka, Ustawienia);
-    wynik.Start = uruchom(ArgumentyGry(pierwszyArgument));
+    wynik.Start = uruchom(ArgumentyGry(program, pierwszyArgument));
     return wynik;
 }
 

@@ -45,7 +45,22 @@ inline constexpr const char* kPlikUstawien = "Ustaw.dat";
 // Starting the game: the argument vector of the game program, with the dialog's own first
 // argument passed on when it has one.
 inline constexpr const char* kProgramGry = "./MV";
-std::vector<std::string> ArgumentyGry(const std::string& pierwszyArgument);
+std::vector<std::string> ArgumentyGry(const std::string& program, const std::string& pierwszyArgument);
+
+// Where the game is: MV in the current folder (as always), then the MV beside Ustaw, then the
+// launcher "morvane" on the PATH (a list of folders separated by ":"). Empty when none is found.
+inline constexpr const char* kNazwaGry = "MV";
+inline constexpr const char* kLauncherGry = "morvane";
+std::string ZnajdzGre(const std::string& biezacy, const std::string& folderUstawa, const std::string& path,
+                      const std::function<bool(const std::string&)>& wykonywalny);
+
+// The game this Ustaw starts and the settings file that game reads (decided by the game's
+// folders, installed or portable). Without a game: Ustaw's own folders and "./MV".
+struct TGraUstawa {
+    std::string Program;
+    std::string PlikUstawien;
+};
+TGraUstawa GraIUstawienia();
 
 struct TWynikStartu {
     bool Uruchomiono = false;
@@ -97,7 +112,8 @@ class TOknoUstawien {
     // "Zapisz i graj...": writes the file, then starts the game. The dialog closes afterwards.
     TWynikZapisu ZapiszIGraj(const std::string& pierwszyArgument,
                              const TUruchamiacz& uruchom = UruchomProgram,
-                             const std::string& sciezka = kPlikUstawien) const;
+                             const std::string& sciezka = kPlikUstawien,
+                             const std::string& program = kProgramGry) const;
     // "Reset...": the defaults in the record and the controls; nothing is written.
     void Reset();
 

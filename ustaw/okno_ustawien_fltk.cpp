@@ -195,9 +195,9 @@ class TSuwakOkna : public Fl_Slider {
 
 class TForm1 : public Fl_Double_Window {
   public:
-    TForm1(TOknoUstawien& model, std::string pierwszyArgument)
+    TForm1(TOknoUstawien& model, std::string pierwszyArgument, TGraUstawa gra)
         : Fl_Double_Window(kSzerokosc, kWysokosc, kTytulOkna), model_(model),
-          pierwszyArgument_(std::move(pierwszyArgument)) {
+          pierwszyArgument_(std::move(pierwszyArgument)), gra_(std::move(gra)) {
         color(FL_BLACK);
         xclass("Ustaw");
 
@@ -372,8 +372,9 @@ class TForm1 : public Fl_Double_Window {
     }
 
     void BitBtn1Click() {
-        const TWynikZapisu wynik = model_.ZapiszIGraj(pierwszyArgument_);
-        if (!wynik.Zapisano) std::fprintf(stderr, "Ustaw: nie udało się zapisać pliku %s\n", kPlikUstawien);
+        const TWynikZapisu wynik = model_.ZapiszIGraj(pierwszyArgument_, UruchomProgram, gra_.PlikUstawien, gra_.Program);
+        if (!wynik.Zapisano)
+            std::fprintf(stderr, "Ustaw: nie udało się zapisać pliku %s\n", gra_.PlikUstawien.c_str());
         // A game that is missing or cannot start is said so: closing without a word would look
         // as if the game had started.
         if (!wynik.Start.Uruchomiono) {
@@ -391,6 +392,7 @@ class TForm1 : public Fl_Double_Window {
 
     TOknoUstawien& model_;
     std::string pierwszyArgument_;
+    TGraUstawa gra_;
     std::array<Fl_Choice*, kLiczbaList> listy_{};
     std::array<TSuwakOkna*, kLiczbaSuwakow> suwaki_{};
     std::array<Fl_Box*, kLiczbaSuwakow> procenty_{};
@@ -442,9 +444,11 @@ int PokazOknoUstawien(const std::string& pierwszyArgument, const std::string& zr
     fl_message_title_default(kTytulOkna);
     fl_close = "Zamknij";
 
+    // The game to start and the settings file it reads.
+    TGraUstawa gra = GraIUstawienia();
     TOknoUstawien model;
-    model.FormCreate();
-    TForm1 okno(model, pierwszyArgument);
+    model.FormCreate(gra.PlikUstawien);
+    TForm1 okno(model, pierwszyArgument, std::move(gra));
     model.FormActivate();
     okno.Odswiez();
     okno.show();

@@ -1,5 +1,6 @@
-// Ustaw: the settings program. It edits Ustaw.dat in the current directory and starts the game,
-// passing its own first argument on (for instance OSKEYBOARD).
+// Ustaw: the settings program. It finds the game (in the current folder, beside itself, then on
+// the PATH), edits the Ustaw.dat that game reads and starts it, passing its own first argument on
+// (for instance OSKEYBOARD).
 //
 //     Ustaw [--zrzut picture.png] [argument for the game]
 //

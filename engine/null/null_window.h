@@ -26,6 +26,8 @@ public:
     void SetTextInput(bool on) override { textInput_ = on; }
     void Close() override { open_ = false; }
     bool IsOpen() const override { return open_; }
+    void SetFullScreen(bool on) override { geometry_.fullScreen = on; }
+    bool FullScreen() const override { return geometry_.fullScreen; }
     bool CanDraw() const override { return canDraw_; }
     void Present(const Image& frame) override {
         lastFrame_ = frame;

@@ -13,6 +13,8 @@ struct SdlGameWindow::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     bool keepAspect = true;
+    bool openedKeepAspect = true;  // of the geometry the window was opened with
+    bool fullScreen = false;
     bool open = false;
 
     PicturePoint toPicture(int x, int y) const {
@@ -71,11 +73,22 @@ bool SdlGameWindow::Open(const std::string& caption, const WindowGeometry& g, bo
         return false;
     }
     impl_->keepAspect = g.keepAspect;
+    impl_->openedKeepAspect = g.keepAspect;
+    impl_->fullScreen = g.fullScreen;
     SDL_ShowCursor(SDL_DISABLE);  // the game draws its own cursor
     SDL_StopTextInput();
     impl_->open = true;
     return true;
 }
+
+void SdlGameWindow::SetFullScreen(bool on) {
+    if (impl_->window == nullptr || on == impl_->fullScreen) return;
+    if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+    impl_->fullScreen = on;
+    impl_->keepAspect = on ? true : impl_->openedKeepAspect;
+}
+
+bool SdlGameWindow::FullScreen() const { return impl_->fullScreen; }
 
 void SdlGameWindow::SetCaption(const std::string& caption) {
     if (impl_->window != nullptr) SDL_SetWindowTitle(impl_->window, caption.c_str());

@@ -17,6 +17,8 @@ public:
     void SetTextInput(bool on) override;
     void Close() override;
     bool IsOpen() const override;
+    void SetFullScreen(bool on) override;
+    bool FullScreen() const override;
 
     bool CanDraw() const override;
     void Present(const Image& frame) override;

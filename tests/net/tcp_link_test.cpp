@@ -174,3 +174,15 @@ TEST_F(TcpPetla, MovedConnectionKeepsWorking) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LocalIPv4Addresses, AreDottedAddressesOfThisComputerWithoutLoopback) {
+    for (const std::string& address : tcp::LocalIPv4Addresses()) {
+        SCOPED_TRACE(address);
+        EXPECT_TRUE(tcp::ParseIPv4(address).has_value());
+        EXPECT_NE(address.rfind("127.", 0), 0u);
+    }
+}
+
+} // namespace

@@ -138,8 +138,18 @@ TEST(Ustawienia, WritesExactlyTheRecordAndReplacesTheOldFile) {
     EXPECT_EQ(files, 1);
 }
 
-TEST(Ustawienia, WritingIntoAMissingFolderFailsWithoutHarm) {
-    EXPECT_FALSE(ZapiszUstawienia("/nonexistent-folder/Ustaw.dat", TUstawienia{}));
+TEST(Ustawienia, WritingIntoAMissingFolderMakesIt) {
+    ScratchFolder folder;
+    const std::string plik = folder.file("config/morvane/Ustaw.dat");
+    ASSERT_TRUE(ZapiszUstawienia(plik, TUstawienia{}));
+    EXPECT_EQ(CzytajUstawienia(plik, TUstawienia::Program::Gra).ToBytes(), TUstawienia{}.ToBytes());
+}
+
+TEST(Ustawienia, WritingWhereNoFolderCanBeMadeFailsWithoutHarm) {
+    ScratchFolder folder;
+    folder.write("plik", {1, 2, 3});
+    EXPECT_FALSE(ZapiszUstawienia(folder.file("plik/Ustaw.dat"), TUstawienia{}));
+    EXPECT_EQ(std::filesystem::file_size(folder.file("plik")), 3u);
 }
 
 }  // namespace

@@ -25,10 +25,14 @@ using namespace std::chrono_literals;
 
 const char* const kNazwaBlokady = "QUILLON-MV";
 
-// MV started in `folder` with its lock in `blokady`; the exit status, or -1 when it had not ended
-// within the time (it is then killed).
+// A copy of MV started in `folder` with its lock in `blokady`; the exit status, or -1 when it had
+// not ended within the time (it is then killed). The program is copied into the folder: the game
+// built beside its data would find that data and really play.
 int UruchomMV(const fs::path& folder, const fs::path& blokady, std::chrono::seconds limit = 20s) {
-    const std::string program = (fs::path(MORVANE_GAME_DIR) / "MV").string();
+    const std::string program = (folder / "MV").string();
+    std::error_code blad;
+    fs::copy_file(fs::path(MORVANE_GAME_DIR) / "MV", program, fs::copy_options::overwrite_existing, blad);
+    if (blad) return -2;
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setenv("XDG_RUNTIME_DIR", blokady.c_str(), 1);

@@ -55,6 +55,8 @@ class SiecTest : public testing::Test {
         s->Klatki(2);
         Polaczenie.Port = 0; // a free port of the system instead of the game's
         Polaczenie.TylkoLokalnie = true;
+        // A fixed address of the host's network, so that its waiting screen has one picture.
+        Polaczenie.AdresyLokalne = [] { return std::vector<std::string>{"192.168.1.20"}; };
         WybranySlot = 6;
         WybranaKlasa = 1;
         WczytajSlot = false;

@@ -266,6 +266,21 @@ TEST_F(Wejscie, WithEveryScreenshotTakenTheLastOneIsOverwritten) {
     EXPECT_EQ(numer, 999);
 }
 
+TEST_F(Wejscie, F11TogglesFullScreenWithoutTouchingTheSettingsFile) {
+    ASSERT_FALSE(s.okno.FullScreen());
+    const bool ramki = s.okno.Geometry().keepAspect;
+    ASSERT_FALSE(folder.jest("Ustaw.dat"));
+    for (const bool pelny : {true, false, true}) {
+        s.Klawisz(kKlawiszF11);
+        s.Klatki(1);
+        EXPECT_EQ(s.okno.FullScreen(), pelny);
+        EXPECT_EQ(s.gra.OmegaEkran.FullScreen, pelny);
+    }
+    EXPECT_EQ(s.okno.Geometry().keepAspect, ramki);
+    EXPECT_EQ(Ustawienia.TrybEkranu, 3);
+    EXPECT_FALSE(folder.jest("Ustaw.dat"));
+}
+
 TEST_F(Wejscie, F1TogglesTheDiagnostics) {
     s.Klawisz(kKlawiszF1);
     s.Klatki(1);

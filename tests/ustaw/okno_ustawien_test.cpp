@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 
 #include "engine/file_io.h"
 
@@ -287,6 +288,8 @@ TEST_F(OknoUstawienTest, SaveWritesTheRecordThenStartsTheGame) {
 
 TEST_F(OknoUstawienTest, GameStartsEvenWhenTheFileCannotBeWritten) {
     const auto okno = Otworz(std::nullopt);
+    // A file where the settings folder should be: no folder can be made there.
+    std::ofstream(folder_ / "brak") << "plik\n";
     const auto wynik = okno.ZapiszIGraj(
         {},
         [this](const std::vector<std::string>& argv) {
@@ -298,10 +301,47 @@ TEST_F(OknoUstawienTest, GameStartsEvenWhenTheFileCannotBeWritten) {
     EXPECT_EQ(uruchomione_.size(), 1u);
 }
 
+TEST_F(OknoUstawienTest, PerUserSettingsFolderIsMadeWhenMissing) {
+    const auto okno = Otworz(std::nullopt);
+    const auto plik = folder_ / "config" / "morvane" / "Ustaw.dat";
+    const auto wynik = okno.ZapiszIGraj(
+        {}, [](const std::vector<std::string>&) { return TWynikStartu{true, {}}; }, plik.string(),
+        "/usr/bin/morvane");
+    EXPECT_TRUE(wynik.Zapisano);
+    EXPECT_EQ(std::filesystem::file_size(plik), TUstawienia::kSize);
+}
+
 TEST(ArgumentyGry, PassOnTheFirstArgumentOnly) {
-    EXPECT_EQ(ArgumentyGry(""), (std::vector<std::string>{"./MV"}));
-    EXPECT_EQ(ArgumentyGry("OSKEYBOARD"), (std::vector<std::string>{"./MV", "OSKEYBOARD"}));
-    EXPECT_EQ(ArgumentyGry("dwa slowa"), (std::vector<std::string>{"./MV", "dwa slowa"}));
+    EXPECT_EQ(ArgumentyGry("./MV", ""), (std::vector<std::string>{"./MV"}));
+    EXPECT_EQ(ArgumentyGry("./MV", "OSKEYBOARD"), (std::vector<std::string>{"./MV", "OSKEYBOARD"}));
+    EXPECT_EQ(ArgumentyGry("/usr/bin/morvane", "dwa slowa"),
+              (std::vector<std::string>{"/usr/bin/morvane", "dwa slowa"}));
+}
+
+TEST(ZnajdzGre, CurrentFolderThenBesideUstawThenPath) {
+    struct Przypadek {
+        const char* opis;
+        std::set<std::string> programy;
+        std::string path;
+        std::string oczekiwana;
+    };
+    const Przypadek przypadki[] = {
+        {"current folder first", {"/gra/MV", "/opt/m/MV", "/usr/bin/morvane"}, "/usr/bin", "/gra/MV"},
+        {"then beside Ustaw", {"/opt/m/MV", "/usr/bin/morvane"}, "/usr/bin", "/opt/m/MV"},
+        {"then the launcher on the PATH, in its order",
+         {"/usr/local/bin/morvane", "/usr/bin/morvane"},
+         "/bin:/usr/local/bin:/usr/bin",
+         "/usr/local/bin/morvane"},
+        {"empty and relative PATH entries are skipped", {"gry/morvane", "/usr/games/morvane"}, "::gry:/usr/games/",
+         "/usr/games/morvane"},
+        {"an MV on the PATH is not the game", {"/usr/bin/MV"}, "/usr/bin", ""},
+        {"nothing anywhere", {}, "/usr/bin:/bin", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const auto jest = [&](const std::string& s) { return p.programy.count(s) > 0; };
+        EXPECT_EQ(ZnajdzGre("/gra", "/opt/m", p.path, jest), p.oczekiwana);
+    }
 }
 
 TEST(UruchomProgram, MissingProgramIsReportedNotStarted) {
