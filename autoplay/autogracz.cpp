@@ -43,9 +43,9 @@ constexpr long kOkresWyboru = 90;           // frames between two choices of a t
 constexpr long kOkresNawigacji = 30 * 60;   // the world's routes are read again once a minute
 constexpr long kOkresPominiecia = 30 * 300; // a target given up on is tried again after 5 minutes
 constexpr int kZasiegPoszukiwan = 40;       // cells around the hero where monsters are looked at
-constexpr double kSzansaGrind = 0.85;       // monsters fought for experience
+constexpr double kSzansaGrind = 0.95;       // monsters fought for experience
 constexpr double kSzansaZadania = 0.6;      // quest opponents
-constexpr double kSzansaNiebezpieczna = 0.6; // below this a monster's watch is avoided
+constexpr double kSzansaNiebezpieczna = 0.8; // below this a monster's watch is avoided
 constexpr int kZdrowieLeczenia = 60;        // heal on the map below this
 constexpr int kZdrowieWalki = 80;           // start no fight of choice below this
 constexpr long kOkresZakupow = 30L * 60 * 20; // at most one shopping trip every 20 minutes
@@ -82,8 +82,9 @@ TAutogracz::TAutogracz(Scenariusz& scenariusz, TDziennik& dziennik, TOpcjeAutogr
 
 void TAutogracz::wskazIKliknij(int x, int y, MouseButton przycisk) {
     if (std::getenv("AUTOPLAY_DEBUG"))
-        std::fprintf(stderr, "%ld click %d,%d b%d ekran %d hero %.0f,%.0f cam %d,%d zamiar %s\n", s_.Klatka(), x, y,
-                     static_cast<int>(przycisk), Ekran, H().X, H().Y, Mapa.X, Mapa.Y, zamiar_.c_str());
+        std::fprintf(stderr, "%ld click %d,%d b%d ekran %d hero %.0f,%.0f cel %.0f,%.0f ruch %d ww %d agr %d zdr %d pasek %d cam %d,%d zamiar %s\n",
+                     s_.Klatka(), x, y, static_cast<int>(przycisk), Ekran, H().X, H().Y, H().Cel.X, H().Cel.Y, H().Ruch, H().WWalce,
+                     H().Agresor, H().Zdrowie, StanGry.PasekBoczny, Mapa.X, Mapa.Y, zamiar_.c_str());
     s_.Mysz(x, y);
     klikCzeka_ = true;
     klikX_ = x;
@@ -99,6 +100,18 @@ bool TAutogracz::naEkranie(float px, float py, int& x, int& y) const {
 }
 
 void TAutogracz::Krok() {
+    if (puscPo_ > 0) {
+        // The button is held: the hero walks at the mouse until it is let go.
+        if (--puscPo_ == 0) {
+            InputEvent e;
+            e.kind = InputKind::MouseUp;
+            e.button = MouseButton::Left;
+            e.x = puscX_;
+            e.y = puscY_;
+            s_.Zdarzenie(e);
+        }
+        return;
+    }
     if (klikCzeka_) {
         klikCzeka_ = false;
         s_.Wcisnij(klikX_, klikY_, klikPrzycisk_);
@@ -440,6 +453,7 @@ bool TAutogracz::najblizszyBudynek(const std::vector<int>& rodzaje, int zasieg, 
             const int rodzaj = RodzajWyzwalacza(Mapa.Wyzwalacz(tu.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)));
             if (std::find(rodzaje.begin(), rodzaje.end(), rodzaj) == rodzaje.end()) continue;
             const TMiejsce m{tu.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)};
+            if (std::find(nieosiagalne_.begin(), nieosiagalne_.end(), m) != nieosiagalne_.end()) continue;
             const int d = Odleglosc(tu, m);
             if (d < najblizszy) {
                 najblizszy = d;
@@ -476,6 +490,7 @@ TAutogracz::TCel TAutogracz::wybierzCel() {
     const TPostac& h = H();
     if (s_.Klatka() - pominieteOd_ > kOkresPominiecia) {
         pominiete_.clear();
+        nieosiagalne_.clear();
         pominieteOd_ = s_.Klatka();
     }
     if (celSklepu(cel)) return cel;
@@ -490,7 +505,7 @@ TAutogracz::TCel TAutogracz::wybierzCel() {
     }
     if (celZadania(cel)) return cel;
     if (celWalki(cel, kSzansaGrind)) return cel;
-    if (celWalki(cel, 0.5)) return cel;
+    if (celWalki(cel, 0.75)) return cel;
     cel = {TRodzajCelu::Odpoczynek, -1, MiejscePostaci(h), "nothing to do"};
     return cel;
 }
@@ -535,7 +550,12 @@ void TAutogracz::mapa() {
     }
 
     if (cel_.Rodzaj == TRodzajCelu::Brak || !celAktualny(cel_) || teraz - celOd_ > kOkresWyboru) {
-        const TCel nowy = wybierzCel();
+        TCel nowy = wybierzCel();
+        // A monster of the same kind as the one being chased is not worth turning for unless it
+        // is much nearer: moving targets would otherwise take turns.
+        if (celAktualny(cel_) && cel_.Rodzaj == TRodzajCelu::Atak && nowy.Rodzaj == TRodzajCelu::Atak && nowy.Opis == cel_.Opis &&
+            Odleglosc(MiejscePostaci(h), MiejscePostaci(P(nowy.Indeks))) * 2 > Odleglosc(MiejscePostaci(h), MiejscePostaci(P(cel_.Indeks))))
+            nowy = cel_;
         if (nowy.Rodzaj != cel_.Rodzaj || nowy.Indeks != cel_.Indeks || !(nowy.Miejsce == cel_.Miejsce)) {
             d_.Notatka(teraz, "cel: " + nowy.Opis);
             nieudaneKliki_ = 0;
@@ -552,17 +572,22 @@ void TAutogracz::mapa() {
     idzDo(cel_);
 }
 
-void TAutogracz::idzDo(const TCel& cel) {
+void TAutogracz::idzDo(TCel cel) {
+    // People and monsters walk: the route goes to where they are now.
+    if (cel.Rodzaj == TRodzajCelu::Rozmowa || cel.Rodzaj == TRodzajCelu::Atak) cel.Miejsce = MiejscePostaci(P(cel.Indeks));
     const TPostac& h = H();
     const long teraz = s_.Klatka();
     const bool rusza = std::fabs(h.X - ostatnieX_) + std::fabs(h.Y - ostatnieY_) > 0.0f;
     ostatnieX_ = h.X;
     ostatnieY_ = h.Y;
-    if (rusza) bezRuchuOd_ = teraz;
+    if (rusza) {
+        bezRuchuOd_ = teraz;
+        nieudaneKliki_ = 0;
+    }
     // Walking on: click again only when the hero stands, or now and then for a moving target.
     const long odKliku = teraz - ostatniKlik_;
     if (odKliku < 8 || (rusza && odKliku < 45)) return;
-    if (!rusza && teraz - bezRuchuOd_ > 45 && teraz - bezRuchuOd_ < 60) {
+    if (!rusza && (teraz - bezRuchuOd_) % 300 > 45 && (teraz - bezRuchuOd_) % 300 < 60) {
         // Stopped on the way: whoever stands next to the hero is walked around for a while.
         const TMiejsce tu = MiejscePostaci(h);
         for (int i = 2; i < kLiczbaPostaci; ++i) {
@@ -577,8 +602,9 @@ void TAutogracz::idzDo(const TCel& cel) {
     if (teraz - przeszkodyOd_ > 30 * 30) nawigacja_.ZapomnijPrzeszkody();
     if (teraz - bezRuchuOd_ > 20 * 30 && odKliku > 8) {
         // Twenty seconds without a step: give this target up for a while.
-        if (++nieudaneKliki_ > 20 && cel.Indeks >= 0 && cel.Rodzaj != TRodzajCelu::Sklep) {
-            pominiete_.push_back(cel.Indeks);
+        if (++nieudaneKliki_ > 20 && cel.Indeks >= 0) {
+            if (cel.Rodzaj == TRodzajCelu::Sklep) odwiedzone_.push_back(cel.Indeks);
+            else pominiete_.push_back(cel.Indeks);
             d_.Notatka(teraz, "given up: " + cel.Opis);
             cel_ = TCel{};
             return;
@@ -587,8 +613,20 @@ void TAutogracz::idzDo(const TCel& cel) {
 
     const TMiejsce tu = MiejscePostaci(h);
     int x = 0, y = 0;
+    // A building is entered from the cell below its door: the hero goes there first.
+    TMiejsce dokad = cel.Miejsce;
+    bool przyDrzwiach = true;
+    if (cel.Rodzaj == TRodzajCelu::Sklep && cel.Miejsce.Wiersz + 1 < kBokMapy) {
+        dokad.Wiersz = static_cast<std::uint8_t>(cel.Miejsce.Wiersz + 1);
+        przyDrzwiach = tu.Mapa == dokad.Mapa && tu.Wiersz >= dokad.Wiersz && std::abs(tu.Wiersz - dokad.Wiersz) + std::abs(tu.Kolumna - dokad.Kolumna) <= 2;
+    }
+    // A hero sent straight at someone stops at whatever stands between: after a few clicks that
+    // did not move him he walks round by the route instead, to the cell before the target.
+    const bool postac = cel.Rodzaj == TRodzajCelu::Rozmowa || cel.Rodzaj == TRodzajCelu::Atak;
+    const bool obejscie = postac && nieudaneKliki_ >= 3 && nieudaneKliki_ % 8 < 5;
     // Close enough to click the target itself.
-    if (cel.Miejsce.Mapa == tu.Mapa && std::abs(cel.Miejsce.Kolumna - tu.Kolumna) <= 5 && std::abs(cel.Miejsce.Wiersz - tu.Wiersz) <= 3) {
+    if (!obejscie && przyDrzwiach && cel.Miejsce.Mapa == tu.Mapa && std::abs(cel.Miejsce.Kolumna - tu.Kolumna) <= 5 &&
+        std::abs(cel.Miejsce.Wiersz - tu.Wiersz) <= 3) {
         bool widac = false;
         if (cel.Rodzaj == TRodzajCelu::Rozmowa || cel.Rodzaj == TRodzajCelu::Atak) {
             const TPostac& p = P(cel.Indeks);
@@ -600,18 +638,20 @@ void TAutogracz::idzDo(const TCel& cel) {
             widac = naEkranie(static_cast<float>(cel.Miejsce.Kolumna * kBokPola + 24), static_cast<float>(cel.Miejsce.Wiersz * kBokPola + 24), x, y);
         }
         if (widac) {
+            if (!rusza) ++nieudaneKliki_;
             wskazIKliknij(x, y);
             return;
         }
     }
 
     // Otherwise along the world route, to its furthest point in sight.
-    const std::vector<TKrokTrasy> trasa = nawigacja_.Trasa(tu, cel.Miejsce);
+    std::vector<TKrokTrasy> trasa = nawigacja_.Trasa(tu, dokad);
+    if (obejscie && trasa.size() > 1 && trasa.back().Miejsce == dokad) trasa.pop_back();
     if (trasa.empty()) {
-        if (cel.Indeks >= 0 && cel.Rodzaj != TRodzajCelu::Sklep) pominiete_.push_back(cel.Indeks);
+        if (cel.Rodzaj == TRodzajCelu::Sklep) nieosiagalne_.push_back(cel.Miejsce);
+        else if (cel.Indeks >= 0) pominiete_.push_back(cel.Indeks);
         d_.Notatka(teraz, "no way to: " + cel.Opis);
         cel_ = TCel{};
-        if (cel.Rodzaj == TRodzajCelu::Sklep) odwiedzone_.push_back(cel.Indeks);
         return;
     }
     // The game's planner sees 8 cells around the hero and 30 steps: the furthest point of the
@@ -639,5 +679,23 @@ void TAutogracz::idzDo(const TCel& cel) {
         wy = 205 + (m.Wiersz - tu.Wiersz) * kBokPola;
     }
     if (!rusza) ++nieudaneKliki_;
-    wskazIKliknij(std::clamp(wx, 0, 639), std::clamp(wy, 0, 410));
+    wx = std::clamp(wx, 0, 639);
+    wy = std::clamp(wy, 0, 410);
+    if (nieudaneKliki_ >= 3 && nieudaneKliki_ % 4 == 3) {
+        // The game's planner finds no way from here (the hero may stand where a person's place
+        // is): the button held down walks him straight at the mouse for a moment instead.
+        InputEvent e;
+        e.kind = InputKind::MouseDown;
+        e.button = MouseButton::Left;
+        e.x = wx;
+        e.y = wy;
+        s_.Mysz(wx, wy);
+        s_.Zdarzenie(e);
+        puscPo_ = 12;
+        puscX_ = wx;
+        puscY_ = wy;
+        ostatniKlik_ = teraz;
+        return;
+    }
+    wskazIKliknij(wx, wy);
 }

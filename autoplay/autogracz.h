@@ -53,7 +53,7 @@ class TAutogracz {
     // The nearest entrance of one of the building kinds within `zasieg` cells, on this map.
     bool najblizszyBudynek(const std::vector<int>& rodzaje, int zasieg, TCel& cel) const;
     bool celWalki(TCel& cel, double minSzansa);
-    void idzDo(const TCel& cel);
+    void idzDo(TCel cel);
     bool celAktualny(const TCel& cel) const;
 
     // Input: a move now, the press on the next frame (what is under the mouse counts only once a
@@ -70,6 +70,8 @@ class TAutogracz {
     int klikX_ = 0, klikY_ = 0;
     MouseButton klikPrzycisk_ = MouseButton::Left;
     int czekaj_ = 0;
+    int puscPo_ = 0; // frames until the held button is let go
+    int puscX_ = 0, puscY_ = 0;
 
     // Menu progress.
     std::size_t wpisane_ = 0;
@@ -85,6 +87,7 @@ class TAutogracz {
     long przeszkodyOd_ = 0;
     int nieudaneKliki_ = 0;
     std::vector<int> pominiete_;      // characters given up on for a while
+    std::vector<TMiejsce> nieosiagalne_; // buildings found out of reach, for a while
     long pominieteOd_ = 0;
     int poziomNawigacji_ = -1;        // hero level and health the routes were prepared for
     int zdrowieNawigacji_ = 0;

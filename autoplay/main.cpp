@@ -133,6 +133,8 @@ int Graj(const TOpcje& o, const std::optional<TSlad>& odtwarzany) {
     const std::string nazwa = o.Rola.empty() ? "autoplay-" + std::to_string(o.Klasa) + "-" + std::to_string(o.Ziarno)
                                              : "autoplay-" + o.Rola + "-" + std::to_string(o.Ziarno);
     const fs::path wyjscie = fs::path(o.Wyjscie) / nazwa;
+    std::error_code blad;
+    fs::create_directories(o.Wyjscie, blad);
 
     Scenariusz s(folder.Sciezka(), o.Ziarno, {640, 480});
     if (!s.utworzone) {
