@@ -21,6 +21,13 @@ inline constexpr int kBrak = -1;                   // "no character" wherever an
 inline constexpr int kLiczbaKlasBestiariusza = 30; // classes 1..30 form the bestiary
 inline constexpr int kMaksWiedza = 50;
 inline constexpr int kMaksPoziom = 100;
+inline constexpr std::uint8_t kKlasaPrzekletego = 16; // the class a hero cursed four times becomes
+
+// A hero is of class 1..4, or of the cursed form four curses make of him: only these classes
+// have the pictures a hero is drawn with.
+constexpr bool KlasaBohatera(int klasa) {
+    return (klasa >= 1 && klasa <= 4) || klasa == kKlasaPrzekletego;
+}
 
 // Combat effects, one bit each in TPostac::Statusy. Bits 0..6 help their bearer, 7..12 harm it.
 namespace Status {

@@ -1,4 +1,5 @@
 // MV, the game: one copy per user, one window, one frame loop.
+#include "engine/file_io.h"
 #include "engine/game_loop.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_window.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
 
     // Installed: data from the install, the player's files per user; else one game folder.
     const TFoldery foldery = UstalFoldery(SrodowiskoProcesu(FolderTegoProgramu()));
+    // What an earlier run left half-written when it was killed.
+    UsunStarePlikiTymczasowe(foldery, ProcessStartTime());
 
     SdlGameWindow window;
     SdlAudioBackend audio;

@@ -110,6 +110,7 @@ void TPolaczenie::pakietKlienta(const TPakietSieci& p) {
     if (p.Bajty[1] != kKodPowitania) {
         klient_.Close();
         Polaczono = false;
+        utraconyKlient(); // during play the link is lost like any other way
     }
 }
 
@@ -154,7 +155,8 @@ void TPolaczenie::Obsluz() {
             if (odprawiony_) break; // what a player sent away had still sent is not read
         }
         if (odprawiony_ && !utracony && !klienci_.empty()) klienci_.erase(klienci_.begin());
-        if (utracony) utraconySerwer();
+        // A player sent away during play is a lost link like any other.
+        if (utracony || odprawiony_) utraconySerwer();
     } else if (Rola == kKlient) {
         if (!klient_.IsOpen()) return;
         const tcp::Events ev = klient_.Poll();
@@ -222,6 +224,7 @@ void RozpocznijGreSieciowa(TOknoGry&) {
     CzatOtwarty = false;
     KomunikatCzas = {};
     Polaczenie.Zamknij();
+    StanProtokolu.BohaterPartnera = false;
     if (Ustawienia.TrybSieci == kKlient) {
         Polaczenie.Polacz(Ustawienia.Adres());
         CzasOczekiwania = kCzekanieKlienta;

@@ -13,6 +13,7 @@
 #include "shell/stan_gry.h"
 #include "towns/zadania_postep.h"
 #include "world/krok.h"
+#include "world/mapa.h"
 #include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 
@@ -53,13 +54,24 @@ bool zdrowie(std::int32_t z) {
     return z >= 0 && z <= 100;
 }
 
+// A reported place lies on the map: both coordinates below its side in pixels.
+bool naMapie(std::uint16_t wspolrzedna) {
+    return (wspolrzedna & kMaskaPozycji) < kBokMapyPx;
+}
+
 bool pozycjePoprawne(const TPakietSieci& p) {
     for (std::size_t e = 0; e < kWpisowWPakiecie; ++e) {
         const std::size_t o = 1 + 6 * e;
-        if (slowo(p, o + 2) == kWolnyWpis) continue;
-        if (slowo(p, o) >= kLiczbaPostaci) return false;
+        const std::uint16_t x = slowo(p, o + 2);
+        if (x == kWolnyWpis) continue;
+        if (slowo(p, o) >= kLiczbaPostaci || !naMapie(x) || !naMapie(slowo(p, o + 4))) return false;
     }
     return true;
+}
+
+// The hero block names the other hero's class, which chooses his pack of fight pictures.
+bool blokBohateraPoprawny(const TPakietSieci& p) {
+    return KlasaBohatera(p.Bajty[18]);
 }
 
 bool sterowaniePoprawne(const TPakietSieci& p) {
@@ -71,10 +83,16 @@ bool sterowaniePoprawne(const TPakietSieci& p) {
     case kRodzajSkarbWziety:
         return p.Liczba(5) >= 0 && p.Liczba(5) < kLiczbaSkarbow;
     case kRodzajStanBohatera:
-        return zdrowie(p.Liczba(5));
+        return zdrowie(p.Liczba(5)) && KlasaBohatera(p.Liczba(13) & 0xFF);
     default:
         return true;
     }
+}
+
+// The start exchange runs while the waiting cover is up and play has not begun: only then do the
+// requests to prepare the world again count.
+bool wymianaStartowa() {
+    return !GraRozpoczeta && Przejscie == 6;
 }
 
 void kopiujTablice(const TPakietSieci& p, std::array<std::uint8_t, kRozmiarTablicyLosow>& tablica,
@@ -164,10 +182,10 @@ void sterowanie(const TPakietSieci& p, int trybSieci) {
         drugi.Klasa = static_cast<std::uint8_t>(p.Liczba(13) & 0xFF);
         break;
     case kRodzajOdswiez:
-        StanGry.OdswiezSwiat = true;
+        if (wymianaStartowa()) StanGry.OdswiezSwiat = true;
         break;
     case kRodzajProsbaOdswiezenia:
-        WyslijPakiet(7, kRodzajOdswiez, trybSieci);
+        if (wymianaStartowa()) WyslijPakiet(7, kRodzajOdswiez, trybSieci);
         break;
     case kRodzajOdmowa:
     case kRodzajNiemozliwe:
@@ -217,6 +235,11 @@ bool PakietPoprawny(const TPakietSieci& p) {
         return p.Bajty[1] <= kMaksCzat;
     case 5:
         return pozycjePoprawne(p);
+    case 6:
+    case 13:
+    case 14:
+    case 15:
+        return blokBohateraPoprawny(p);
     case 7:
         return sterowaniePoprawne(p);
     default:
@@ -278,6 +301,9 @@ void ObsluzPakiet(const TPakietSieci& p, int trybSieci) {
         przyjmijPozycje(p);
         break;
     case 6:
+        // The other hero arrives once, in the start exchange; sent again it would restart our play.
+        if (StanProtokolu.BohaterPartnera) break;
+        StanProtokolu.BohaterPartnera = true;
         bohaterPartnera(p, trybSieci);
         break;
     case 7:

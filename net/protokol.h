@@ -73,6 +73,7 @@ struct TStanProtokolu {
     std::uint16_t KlatkaPozycji = 0;        // Klatka of the last position packet
     bool WyzwanieWyslane = false;           // the own duel challenge waits for an answer
     bool WyzwanieOtrzymane = false;         // the other player's challenge waits for ours
+    bool BohaterPartnera = false;           // the other hero's start packet (type 6) has arrived
     std::int64_t Odrzucone = 0;             // packets dropped for a field out of range
     TLaczaProtokolu Lacza;
 
@@ -88,7 +89,8 @@ extern TStanProtokolu StanProtokolu;
 inline TPakietSieci& RuchGracza2 = StanProtokolu.RuchGracza2;
 
 // Whether every field of the packet lies in its range (types 1..20, character, pick-up and quest
-// indexes, text lengths). Unknown types and sub-kinds count as valid: they are ignored.
+// indexes, text lengths, hero classes, positions on the map). Unknown types and sub-kinds count as
+// valid: they are ignored.
 bool PakietPoprawny(const TPakietSieci& p);
 
 // The other hero takes the description of a hero block (types 6, 13, 14, 15).

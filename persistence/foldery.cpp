@@ -3,9 +3,13 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+
+#include "engine/file_io.h"
 
 namespace fs = std::filesystem;
 
@@ -107,4 +111,19 @@ std::string FolderTegoProgramu() {
     const fs::path program = fs::read_symlink("/proc/self/exe", blad);
     if (blad) return {};
     return program.parent_path().string();
+}
+
+void UsunStarePlikiTymczasowe(const TFoldery& foldery, std::chrono::system_clock::time_point przed) {
+    const auto slot = [](std::string_view n) {
+        return n.size() == 9 && n.substr(0, 4) == "Slot" && n[4] >= '1' && n[4] <= '6' && n.substr(5) == ".sav";
+    };
+    const auto zrzut = [](std::string_view n) {
+        return n.size() == 10 && n.substr(0, 3) == "MV-" && std::isdigit(static_cast<unsigned char>(n[3])) &&
+               std::isdigit(static_cast<unsigned char>(n[4])) && std::isdigit(static_cast<unsigned char>(n[5])) &&
+               n.substr(6) == ".bmp";
+    };
+    RemoveStaleTemporaries(foldery.Gracz + "ZapisGry", slot, przed);
+    RemoveStaleTemporaries(foldery.Gracz + "Zrzuty", zrzut, przed);
+    RemoveStaleTemporaries(foldery.Ustawienia, [](std::string_view n) { return n == "Ustaw.dat"; }, przed);
+    RemoveStaleTemporaries(foldery.Dziennik, [](std::string_view n) { return n == "Error.log"; }, przed);
 }

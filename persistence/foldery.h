@@ -11,6 +11,7 @@
 //
 // Whether a folder can be written never matters: an installed game run as root still keeps its
 // files per user and never writes into share/morvane/.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +55,12 @@ TSrodowiskoFolderow SrodowiskoProcesu(const std::string& folderProgramu);
 
 // The folder of the running program, symbolic links resolved.
 std::string FolderTegoProgramu();
+
+// A kill while a save, the settings, the log or a screenshot were being written leaves a temporary
+// file beside them. Removes those of our own files (Slot<n>.sav, Ustaw.dat, Error.log,
+// MV-<nnn>.bmp, each in its folder) last changed before `przed`, the start of this process.
+// Nothing else in the folders is touched.
+void UsunStarePlikiTymczasowe(const TFoldery& foldery, std::chrono::system_clock::time_point przed);
 
 // The file that tells a game folder: the world.
 inline constexpr const char* kPlikZnacznikaDanych = "World.map";

@@ -218,8 +218,9 @@ std::string SciezkaSlotu(const std::string& folder, int n);
 // Writes a slot file image as slot n (1..6) under folder, creating ZapisGry when needed, through a
 // temporary file renamed over the old one. False when n is outside 1..6 or the write failed.
 bool ZapiszPlikSlotu(const std::string& folder, int n, std::span<const std::uint8_t> plik);
-// Reads one slot file into rekord: a missing, short, damaged or foreign file, or one whose tag is
-// not 3, gives an empty slot "PUSTY SLOT!". True when the slot holds a hero.
+// Reads one slot file into rekord: a missing, short, damaged or foreign file, one whose tag is
+// not 3, or one whose class no hero can be (KlasaBohatera), gives an empty slot "PUSTY SLOT!".
+// True when the slot holds a hero.
 bool CzytajSlot(const std::string& sciezka, TRekordZapisu& rekord);
 
 // --- game state -------------------------------------------------------------------------------

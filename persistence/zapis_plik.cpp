@@ -99,7 +99,9 @@ std::string SciezkaSlotu(const std::string& folder, int n) {
 
 bool CzytajSlot(const std::string& sciezka, TRekordZapisu& rekord) {
     const auto plik = ReadFileBytes(sciezka, PlikSlotu::Rozmiar);
-    const bool poprawny = plik && DekodujSlot(*plik, rekord) && rekord.Znacznik() == kZnacznikZapisu;
+    // The class chooses the hero's pictures: a slot naming a class no hero can be is damaged.
+    const bool poprawny = plik && DekodujSlot(*plik, rekord) && rekord.Znacznik() == kZnacznikZapisu &&
+                          KlasaBohatera(rekord.Klasa());
     if (!poprawny) rekord.OznaczPusty();
     return !rekord.Pusty();
 }

@@ -11,7 +11,15 @@ enum : std::uint8_t {
     kBladQuestNames = 7,
     kBladWersjiPakietu1 = 8,
     kBladWersjiPakietu2 = 9,
+    // 10 is the damaged world file (world/mapa.h).
+    kBladUszkodzonySystemOil = 11, // Gfx/System.oil holds fewer pictures than the game draws
+    kBladUszkodzonyMapaOil = 12,   // Gfx/Mapa.oil holds fewer pictures than the game draws
 };
+
+// The pictures the game draws from its two lists: the system pictures up to the return-home
+// plate (46), the map pictures up to the shadows (9). A list with fewer is damaged.
+inline constexpr int kObrazySystemu = 47;
+inline constexpr int kObrazyMapy = 10;
 
 // The Error.log line (UTF-8) of an error code; the pack numbers and the world file's version
 // byte complete the texts that name them.

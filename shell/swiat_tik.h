@@ -35,7 +35,6 @@ inline std::uint8_t& Bezruch = StanSwiata.Bezruch;
 inline std::uint8_t& KlatwaWidziana = StanSwiata.KlatwaWidziana;
 inline bool& Nagroda = StanSwiata.Nagroda;
 
-inline constexpr std::uint8_t kKlasaPrzekletego = 16; // the class a hero cursed four times becomes
 
 // Fills the links of walking and the entrances that are still empty with the window's sound,
 // fades and music.

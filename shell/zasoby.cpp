@@ -72,14 +72,16 @@ void TOknoGry::WczytajZasoby() {
     WczytajPakiety(3);
 
     // 4. The system and map pictures, then the font.
-    if (FileExists(Folder + "Gfx/System.oil"))
-        OmegaSysGrafa.LoadFromFile(Folder + "Gfx/System.oil");
-    else
+    // A list that is there but holds too few pictures (damaged, cut short, unreadable) would
+    // bring a menu without pictures: it is a start-up error of its own.
+    if (!FileExists(Folder + "Gfx/System.oil"))
         KodBledu = kBladSystemOil;
-    if (FileExists(Folder + "Gfx/Mapa.oil"))
-        OmegaMapGrafa.LoadFromFile(Folder + "Gfx/Mapa.oil");
-    else
+    else if (OmegaSysGrafa.LoadFromFile(Folder + "Gfx/System.oil"); OmegaSysGrafa.Count() < kObrazySystemu)
+        KodBledu = kBladUszkodzonySystemOil;
+    if (!FileExists(Folder + "Gfx/Mapa.oil"))
         KodBledu = kBladMapaOil;
+    else if (OmegaMapGrafa.LoadFromFile(Folder + "Gfx/Mapa.oil"); OmegaMapGrafa.Count() < kObrazyMapy)
+        KodBledu = kBladUszkodzonyMapaOil;
     OmegaSysGrafa.Init(&OmegaEkran, Folder);
     OmegaMapGrafa.Init(&OmegaEkran, Folder);
     OmegaText.Init();

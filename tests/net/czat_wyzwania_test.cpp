@@ -37,6 +37,7 @@ TPakietSieci Bohater2(std::uint8_t typ, const std::string& imie) {
     TPakietSieci p = Pakiet(typ);
     p.Bajty[1] = static_cast<std::uint8_t>(imie.size());
     std::copy(imie.begin(), imie.end(), p.Bajty.begin() + 2);
+    p.Bajty[18] = 2; // the class, one a hero can be
     p.Bajty[19] = 100;
     return p;
 }

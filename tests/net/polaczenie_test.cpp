@@ -141,6 +141,41 @@ TEST_F(PetlaTest, ADisconnectBeforePlayIsIgnoredAndDuringPlayIsALostLink) {
     EXPECT_FALSE(GraRozpoczeta);
 }
 
+// A greeting during play ends the link; like every end of the link it goes through the lost
+// link, so that the other hero leaves and a duel ends, on the side that received it.
+TEST_F(PetlaTest, AGreetingDuringPlayEndsTheLinkAsALostLink) {
+    const TPakietSieci zle = Pakiet(1, kKodPowitania + 1);
+    // The host receives it from a partner that spoke the language at first.
+    tcp::Connection partner;
+    ASSERT_EQ(partner.Connect("127.0.0.1", host.PortSerwera()), tcp::ConnectStatus::Started);
+    ASSERT_TRUE(Czekaj([&] {
+        partner.Poll();
+        return host.Polaczono && partner.Available() >= 61;
+    }));
+    GraRozpoczeta = true;
+    partner.Send(zle.Bajty);
+    ASSERT_TRUE(Czekaj([&] { return host.LiczbaPolaczen() == 0; }));
+    EXPECT_TRUE(Rozlaczono) << "host";
+    EXPECT_FALSE(GraRozpoczeta);
+
+    // The client receives it from its host.
+    Rozlaczono = false;
+    tcp::Listener gospodarz;
+    ASSERT_TRUE(gospodarz.Listen(0, true));
+    klient.Port = gospodarz.Port();
+    klient.Polacz("127.0.0.1");
+    std::optional<tcp::Connection> c;
+    ASSERT_TRUE(Czekaj([&] {
+        if (!c) c = gospodarz.Accept();
+        return c.has_value() && klient.Polaczono;
+    }));
+    GraRozpoczeta = true;
+    c->Send(zle.Bajty);
+    ASSERT_TRUE(Czekaj([&] { return !klient.KlientAktywny(); }));
+    EXPECT_TRUE(Rozlaczono) << "client";
+    EXPECT_FALSE(GraRozpoczeta);
+}
+
 TEST_F(PetlaTest, AWrongGreetingSendsThatPartnerAwayAndTheHostWaitsForTheNext) {
     // A host speaking another language: the client answers, then leaves.
     tcp::Listener obcy;

@@ -55,6 +55,13 @@ TPakietSieci Pozycje(std::initializer_list<TWpis> wpisy) {
     return p;
 }
 
+// A hero block (types 6, 13, 14, 15) naming a class.
+TPakietSieci Bohater(std::uint8_t typ, std::uint8_t klasa) {
+    TPakietSieci p = Pakiet(typ);
+    p.Bajty[18] = klasa;
+    return p;
+}
+
 class ProtokolTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -118,6 +125,16 @@ TEST_F(ProtokolTest, HostilePacketsAreDroppedWhole) {
         {"pick-up 1051", Sterowanie(4, 1051)},
         {"pick-up -5", Sterowanie(4, -5)},
         {"hero state with health 200", Sterowanie(7, 200, 1, 2)},
+        {"hero state with class 0", Sterowanie(7, 100, 1, 0)},
+        {"hero state with class 200", Sterowanie(7, 100, 1, 200)},
+        {"hero state with class 5", Sterowanie(7, 100, 1, 5)},
+        {"hero of class 200", Bohater(6, 200)},
+        {"challenge of class 0", Bohater(13, 0)},
+        {"duel accepted of class 17", Bohater(14, 17)},
+        {"duel hero of class 200", Bohater(15, 200)},
+        {"position beyond the map's right edge", Pozycje({{0, 5, 12544, 100}})},
+        {"position beyond the map's bottom edge", Pozycje({{0, 5, 100, 32767}})},
+        {"crypt position beyond the bottom edge", Pozycje({{0, 5, 100, 0x8000 | 12544}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opis);
@@ -269,6 +286,7 @@ TEST_F(ProtokolTest, HeroPacketOnTheClientSharesTheHostsHomeAndAsksForTheWorld) 
     p.Bajty[19] = 77;
     p.Bajty[28] = 12;
     p.Bajty[29] = 34;
+    p.Bajty[18] = 3;
     p.Bajty[31] = 5; // items are not taken by this packet
     ObsluzPakiet(p, kHost);
     EXPECT_EQ(Postacie[kGracz2].Imie, "ALA");
@@ -278,6 +296,7 @@ TEST_F(ProtokolTest, HeroPacketOnTheClientSharesTheHostsHomeAndAsksForTheWorld) 
     EXPECT_FALSE(StanGry.OdswiezSwiat);
     EXPECT_NE(Postacie[kBohater].MacierzX, 12);
 
+    StanProtokolu.BohaterPartnera = false; // the client's own start exchange
     ObsluzPakiet(p, kKlient);
     EXPECT_TRUE(StanGry.OdswiezSwiat);
     EXPECT_EQ(Postacie[kBohater].MacierzX, 12);
@@ -364,6 +383,7 @@ TEST_F(ProtokolTest, FightEndNamingOurOwnOpponentChangesOnlyTheOtherHero) {
 }
 
 TEST_F(ProtokolTest, RefreshRequestIsAnsweredAndTheAnswerAsksForTheWorld) {
+    Przejscie = 6; // the start exchange, on the waiting cover
     ObsluzPakiet(Sterowanie(kRodzajProsbaOdswiezenia), kKlient);
     ASSERT_EQ(wyslane.size(), 1u);
     EXPECT_EQ(wyslane[0].Typ(), 7);
@@ -396,6 +416,46 @@ TEST_F(ProtokolTest, TablesArriveInFourParts) {
     EXPECT_EQ(przygod, 1);
 }
 
+// Sent again during play, the packets of the start exchange would prepare the world again and
+// restart our play with the opening story: they count only in the exchange.
+TEST_F(ProtokolTest, StartExchangePacketsCountOnlyInTheExchange) {
+    TPakietSieci bohater = Bohater(6, 2);
+    bohater.Bajty[28] = 12;
+    const struct {
+        const char* opis;
+        TPakietSieci p;
+        int tryb;
+    } cases[] = {
+        {"hero packet again", bohater, kKlient},
+        {"world refresh", Sterowanie(kRodzajOdswiez), kHost},
+        {"refresh request", Sterowanie(kRodzajProsbaOdswiezenia), kKlient},
+    };
+    // In the exchange the hero packet comes once; its repeat is ignored even there.
+    Przejscie = 6;
+    ObsluzPakiet(bohater, kKlient);
+    ASSERT_TRUE(StanGry.OdswiezSwiat);
+    StanGry.OdswiezSwiat = false;
+    ObsluzPakiet(bohater, kKlient);
+    EXPECT_FALSE(StanGry.OdswiezSwiat);
+
+    GraRozpoczeta = true;
+    Przejscie = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opis);
+        ObsluzPakiet(c.p, c.tryb);
+        EXPECT_FALSE(StanGry.OdswiezSwiat);
+        EXPECT_TRUE(wyslane.empty());
+    }
+}
+
+TEST_F(ProtokolTest, PositionsOnTheMapsLastPixelAreTaken) {
+    ObsluzPakiet(Pozycje({{0, 5, 12543, 0x8000 | 12543}}), kHost);
+    EXPECT_EQ(StanProtokolu.Odrzucone, 0);
+    EXPECT_EQ(Postacie[5].X, 12543.0f);
+    EXPECT_EQ(Postacie[5].Y, 12543.0f);
+    EXPECT_EQ(Postacie[5].MapaTyp, 1);
+}
+
 TEST_F(ProtokolTest, TableEndStartsTheClientsGameOnlyWhileItWaits) {
     Przejscie = 6;
     ObsluzPakiet(Pakiet(11), kHost); // a host is never sent the table
@@ -416,7 +476,7 @@ TEST_F(ProtokolTest, TableEndStartsTheClientsGameOnlyWhileItWaits) {
 }
 
 TEST_F(ProtokolTest, DuelAcceptanceCountsOnlyForOurOwnChallenge) {
-    TPakietSieci p = Pakiet(14);
+    TPakietSieci p = Bohater(14, 4);
     p.Bajty[1] = 2;
     p.Bajty[2] = 'O';
     p.Bajty[3] = 'X';

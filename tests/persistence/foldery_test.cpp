@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/file_io.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -150,6 +156,44 @@ TEST(UstalFoldery, BuildsOwnLayoutIsAnInstallLayout) {
     const TUkladInstalacji u = TUkladInstalacji::Wlasny();
     EXPECT_FALSE(u.FolderyProgramow.empty());
     EXPECT_FALSE(u.FolderDanych.empty());
+}
+
+// A game killed while writing leaves "<file>.tmp-XXXXXX" beside its save, settings, log or
+// screenshot; the next start removes those of our own files in their own folders, and nothing else.
+TEST(UsunStarePlikiTymczasowe, RemovesTheLeftoversOfOurOwnFiles) {
+    namespace fs = std::filesystem;
+    std::string wzor = (fs::temp_directory_path() / "mv-foldery-XXXXXX").string();
+    const fs::path root = ::mkdtemp(wzor.data());
+    TFoldery f;
+    f.Dane = (root / "dane/").string();
+    f.Ustawienia = (root / "ustawienia/").string();
+    f.Gracz = (root / "gracz/").string();
+    f.Dziennik = (root / "dziennik/").string();
+    const struct {
+        std::string plik;
+        bool usuniety;
+    } cases[] = {
+        {"gracz/ZapisGry/Slot1.sav.tmp-Ab12Cd", true},
+        {"gracz/ZapisGry/Slot6.sav.tmp-000000", true},
+        {"gracz/ZapisGry/Slot7.sav.tmp-Ab12Cd", false},
+        {"gracz/ZapisGry/Slot1.sav", false},
+        {"gracz/Zrzuty/MV-007.bmp.tmp-Ab12Cd", true},
+        {"gracz/Zrzuty/inne.bmp.tmp-Ab12Cd", false},
+        {"ustawienia/Ustaw.dat.tmp-Ab12Cd", true},
+        {"ustawienia/Slot1.sav.tmp-Ab12Cd", false}, // a save's name, but not in the saves' folder
+        {"dziennik/Error.log.tmp-Ab12Cd", true},
+        {"dane/World.map.tmp-Ab12Cd", false},
+    };
+    for (const auto& c : cases) {
+        fs::create_directories((root / c.plik).parent_path());
+        ASSERT_TRUE(WriteFileAtomically((root / c.plik).string(), std::vector<std::uint8_t>{1}));
+    }
+    UsunStarePlikiTymczasowe(f, std::chrono::system_clock::now() + std::chrono::seconds(5));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plik);
+        EXPECT_EQ(fs::exists(root / c.plik), !c.usuniety);
+    }
+    fs::remove_all(root);
 }
 
 } // namespace

@@ -266,6 +266,27 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekPliku{"Missing", [](Bajty&) {}, true, false}),
     [](const auto& przypadek) { return std::string(przypadek.param.nazwa); });
 
+// The class chooses the hero's pictures: a slot naming a class no hero can be reads as empty,
+// while the cursed form that four curses make of a hero loads.
+TEST_F(ZapisTest, ASlotOfAClassNoHeroCanBeReadsAsEmpty) {
+    ASSERT_TRUE(HDDWrite(PrzygotujBohatera(), 1, folder_));
+    TRekordZapisu r;
+    ASSERT_TRUE(CzytajSlot(Sciezka(), r));
+    const struct {
+        int klasa;
+        bool bohater;
+    } cases[] = {{1, true}, {4, true}, {16, true}, {5, false}, {15, false}, {17, false}, {200, false}, {255, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.klasa);
+        r.UstawBajt(UkladZapisu::MacierzK, static_cast<std::uint8_t>(c.klasa));
+        TWypelniacz w(1);
+        ASSERT_TRUE(ZapiszPlikSlotu(folder_, 1, ZakodujSlot(r, w)));
+        TRekordZapisu odczyt;
+        EXPECT_EQ(CzytajSlot(Sciezka(), odczyt), c.bohater);
+        EXPECT_EQ(odczyt.Imie(), c.bohater ? "ZBYSZKO" : "PUSTY SLOT!");
+    }
+}
+
 // --- saving ------------------------------------------------------------------------------------
 
 TEST_F(ZapisTest, TwoSavesOfOneHeroDifferAndBothReadBack) {

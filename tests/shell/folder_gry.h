@@ -12,6 +12,7 @@
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
+#include "shell/bledy.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/opowiesc.h"
@@ -58,14 +59,15 @@ class FolderGry {
         zapiszTekst("Txt/QuestNames.tpp", "");
         // The system list up to the bottom bar (picture 3, opaque black), so that the bar covers
         // what the frame before drew under it.
-        std::vector<OilItem> system(4);
+        // The rest, up to the pictures the game needs, are clear.
+        std::vector<OilItem> system(kObrazySystemu);
         for (std::size_t i = 0; i < system.size(); ++i) {
             system[i].name = "SYSTEM " + std::to_string(i);
-            system[i].picture = Image(4, 4, 0xFF336699);
+            system[i].picture = i < 4 ? Image(4, 4, 0xFF336699) : Image(1, 1, 0);
         }
         system[3].picture = Image(640, 105, 0xFF000000);
         zapisz("Gfx/System.oil", WriteOil(system));
-        lista("Gfx/Mapa.oil", "MAPA");
+        lista("Gfx/Mapa.oil", "MAPA", kObrazyMapy);
         for (int k = 1; k <= 4; ++k)
             lista("Gfx/P00" + std::to_string(k) + ".oil", "00" + std::to_string(k) + " KLASA");
     }
@@ -83,11 +85,14 @@ class FolderGry {
     bool jest(const std::string& nazwa) const { return std::filesystem::exists(root_ / nazwa); }
 
   private:
-    void lista(const std::string& nazwa, const std::string& pierwszy) const {
-        OilItem item;
-        item.name = pierwszy;
-        item.picture = Image(4, 4, 0xFF336699);
-        zapisz(nazwa, WriteOil({item}));
+    // A list whose first picture is named `pierwszy`; the others, up to `ile`, are clear.
+    void lista(const std::string& nazwa, const std::string& pierwszy, int ile = 1) const {
+        std::vector<OilItem> obrazy(static_cast<std::size_t>(ile));
+        for (OilItem& o : obrazy)
+            o.picture = Image(1, 1, 0);
+        obrazy[0].name = pierwszy;
+        obrazy[0].picture = Image(4, 4, 0xFF336699);
+        zapisz(nazwa, WriteOil(obrazy));
     }
     std::filesystem::path root_;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
+#include "shell/bledy.h"
 #include "shell/stan_gry.h"
 #include "scenariusz/scenariusz.h"
 #include "world/klasa.h"
@@ -28,8 +29,8 @@ public:
         write("World.map", world_);
         fs::create_directories(root_ / "Txt");
         write("Txt/QuestNames.tpp", {});
-        writeList("Gfx/System.oil", "SYSTEM");
-        writeList("Gfx/Mapa.oil", "MAPA");
+        writeList("Gfx/System.oil", "SYSTEM", kObrazySystemu);
+        writeList("Gfx/Mapa.oil", "MAPA", kObrazyMapy);
         writeList("Gfx/P001.oil", "001 RYCERZ");
         writeList("Gfx/P002.oil", "002 LOWCA");
     }
@@ -39,11 +40,12 @@ public:
     void write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
         ASSERT_TRUE(WriteFileAtomically((root_ / name).string(), bytes));
     }
-    void writeList(const std::string& name, const std::string& firstItem) const {
-        OilItem item;
-        item.name = firstItem;
-        item.picture = Image(4, 4, 0xFF336699);
-        write(name, WriteOil({item}));
+    void writeList(const std::string& name, const std::string& firstItem, int count = 1) const {
+        std::vector<OilItem> items(static_cast<std::size_t>(count));
+        for (OilItem& item : items)
+            item.picture = Image(4, 4, 0xFF336699);
+        items[0].name = firstItem;
+        write(name, WriteOil(items));
     }
     void remove(const std::string& name) const { fs::remove(root_ / name); }
     std::vector<std::uint8_t> world() const { return world_; }
@@ -67,7 +69,7 @@ TEST(StartUp, ACompleteFolderLoadsIntoTheMenu) {
     EXPECT_EQ(folder.errorLog(), "<none>");
     EXPECT_FALSE(PierwszaKlatka);
     EXPECT_EQ(Ekran, kEkranMenu);
-    EXPECT_EQ(s.gra.OmegaSysGrafa.Count(), 1);
+    EXPECT_EQ(s.gra.OmegaSysGrafa.Count(), kObrazySystemu);
     EXPECT_EQ(s.gra.OmegaP2Grafa.GetItem(0).Name, "002 LOWCA");
     EXPECT_TRUE(Zanikanie);  // the menu comes out of black
 }
@@ -114,6 +116,21 @@ TEST(StartUp, EveryErrorGivesItsLineAndClosesTheWindow) {
          "Zła wersja pliku! (Gfx\\P001.oil)"},
         {"second pack named with one digit", [](const GameFolder& f) { f.writeList("Gfx/P002.oil", "2 LOWCA"); },
          "Zła wersja pliku! (Gfx\\P002.oil)"},
+        {"system list one picture short",
+         [](const GameFolder& f) { f.writeList("Gfx/System.oil", "SYSTEM", kObrazySystemu - 1); },
+         "Uszkodzony plik! (Gfx\\System.oil)"},
+        {"map list one picture short",
+         [](const GameFolder& f) { f.writeList("Gfx/Mapa.oil", "MAPA", kObrazyMapy - 1); },
+         "Uszkodzony plik! (Gfx\\Mapa.oil)"},
+        {"system list that does not parse",
+         [](const GameFolder& f) { f.write("Gfx/System.oil", {'N', 'O', 'T', 'O', 'I', 'L'}); },
+         "Uszkodzony plik! (Gfx\\System.oil)"},
+        {"both lists short reports the second",
+         [](const GameFolder& f) {
+             f.writeList("Gfx/System.oil", "SYSTEM", 1);
+             f.writeList("Gfx/Mapa.oil", "MAPA", 1);
+         },
+         "Uszkodzony plik! (Gfx\\Mapa.oil)"},
         {"a later failure wins over an earlier one",
          [](const GameFolder& f) {
              f.remove("Gfx/P001.oil");

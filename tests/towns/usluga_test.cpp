@@ -14,6 +14,7 @@
 #include "engine/null/null_window.h"
 #include "engine/oil_stream.h"
 #include "persistence/zapis.h"
+#include "shell/bledy.h"
 #include "shell/menu.h"
 #include "shell/muzyka.h"
 #include "shell/nakladki.h"
@@ -605,14 +606,15 @@ class FolderMiasta {
             klasy[static_cast<std::size_t>(k)].Kondycja = 5;
         }
         zapisz("World.map", WorldMapBajty(mapa, klasy));
-        std::vector<OilItem> system(4);
+        // The rest, up to the pictures the game needs, are clear.
+        std::vector<OilItem> system(kObrazySystemu);
         for (std::size_t i = 0; i < system.size(); ++i) {
             system[i].name = "SYSTEM " + std::to_string(i);
-            system[i].picture = Image(4, 4, 0xFF336699);
+            system[i].picture = i < 4 ? Image(4, 4, 0xFF336699) : Image(1, 1, 0);
         }
         system[3].picture = Image(640, 105, 0xFF000000);
         zapisz("Gfx/System.oil", WriteOil(system));
-        lista("Gfx/Mapa.oil", "MAPA");
+        lista("Gfx/Mapa.oil", "MAPA", kObrazyMapy);
         for (int k = 1; k <= 4; ++k)
             lista("Gfx/P00" + std::to_string(k) + ".oil", "00" + std::to_string(k) + " KLASA");
     }
@@ -624,11 +626,14 @@ class FolderMiasta {
     void zapisz(const std::string& nazwa, const std::vector<std::uint8_t>& bajty) const {
         ASSERT_TRUE(WriteFileAtomically((folder_ / nazwa).string(), bajty));
     }
-    void lista(const std::string& nazwa, const std::string& pierwszy) const {
-        OilItem item;
-        item.name = pierwszy;
-        item.picture = Image(4, 4, 0xFF336699);
-        zapisz(nazwa, WriteOil({item}));
+    // A list whose first picture is named `pierwszy`; the others, up to `ile`, are clear.
+    void lista(const std::string& nazwa, const std::string& pierwszy, int ile = 1) const {
+        std::vector<OilItem> obrazy(static_cast<std::size_t>(ile));
+        for (OilItem& o : obrazy)
+            o.picture = Image(1, 1, 0);
+        obrazy[0].name = pierwszy;
+        obrazy[0].picture = Image(4, 4, 0xFF336699);
+        zapisz(nazwa, WriteOil(obrazy));
     }
     FolderTymczasowy folder_{"mv-usluga"};
 };
