@@ -43,7 +43,12 @@ void TLosowaGra::Krok() {
         s_.Mysz(x, y);
         return;
     }
-    // The menu's exit button ends the run: a soak never presses it.
-    if (Ekran == kEkranMenu && StanGry.MenuStan == 0 && x >= 176 && x < 464 && y >= 350 && y < 394) return;
+    // The menu's exit button ends the run: a soak never presses it. A click counts the button the
+    // last frame found under the mouse, so neither the new point nor the old one may be on it.
+    const auto naWyjsciu = [](int px, int py) { return px >= 176 && px < 464 && py >= 350 && py < 394; };
+    if (Ekran == kEkranMenu && StanGry.MenuStan == 0 && (naWyjsciu(x, y) || naWyjsciu(MyszX, MyszY))) {
+        s_.Mysz(320, 100);
+        return;
+    }
     s_.Klik(x, y);
 }

@@ -41,11 +41,6 @@ bool Zamkniete(int m, int w, int k) {
 
 } // namespace
 
-int TNawigacja::Wyspa(TMiejsce m) {
-    const int kraina = Mapa.KrainaPola(m.Mapa, m.Wiersz, m.Kolumna);
-    return kraina >= kKrainaLas && kraina <= kKrainaPieklo ? kraina - kKrainaLas + 1 : 0;
-}
-
 void TNawigacja::DodajPrzeszkode(TMiejsce m) { przeszkody_.push_back(Wezel(m)); }
 
 bool TNawigacja::Wolne(TMiejsce m) const {

@@ -49,8 +49,6 @@ class TNawigacja {
     // Characters that stood in the hero's way: their cells are walked around until forgotten.
     void DodajPrzeszkode(TMiejsce m);
     void ZapomnijPrzeszkody() { przeszkody_.clear(); }
-    // The island (1..6) whose harbour a ship to it arrives at: the region of a cell's ground.
-    static int Wyspa(TMiejsce m);
 
   private:
     struct TLacze {

@@ -3,7 +3,8 @@
 #   1. a whole play-through for each class on seeds 1..3 (up to the new adventure);
 #   2. the first ten fights for each class on seeds 1..20 (how often a new hero dies early).
 # Usage: scripts/autoplay.sh [preset] [out-folder]   (defaults: dev, build/<preset>/autoplay-runs)
-# Set AUTOPLAY_SEEDS=N and AUTOPLAY_FIGHT_SEEDS=M to run fewer seeds.
+# Set AUTOPLAY_SEEDS=N and AUTOPLAY_FIGHT_SEEDS=M to run fewer seeds, AUTOPLAY_HOURS=H to give a
+# whole play-through at most H hours of game time (default 10).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-dev}"
@@ -28,14 +29,14 @@ run_one() {
     set -- $1
     local kind=$1 c=$2 s=$3 rc=0
     if [ "$kind" = full ]; then
-        "$BIN" --class "$c" --seed "$s" --data "$DATA" --out "$OUT/full" >/dev/null 2>"$OUT/full/autoplay-$c-$s.err" || rc=$?
+        "$BIN" --class "$c" --seed "$s" --hours "$HOURS" --data "$DATA" --out "$OUT/full" >/dev/null 2>"$OUT/full/autoplay-$c-$s.err" || rc=$?
     else
         "$BIN" --class "$c" --seed "$s" --fights 10 --data "$DATA" --out "$OUT/fights" >/dev/null 2>"$OUT/fights/autoplay-$c-$s.err" || rc=$?
     fi
     echo "$rc" >"$OUT/$kind/autoplay-$c-$s.rc"
 }
 export -f run_one
-export BIN="$bin" DATA="$data" OUT="$out"
+export BIN="$bin" DATA="$data" OUT="$out" HOURS="${AUTOPLAY_HOURS:-10}"
 printf '%s\n' "${jobs[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_one "{}"'
 
 field() { grep -m1 "^$2" "$1" | sed "s/^$2//"; }
