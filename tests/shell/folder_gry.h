@@ -12,6 +12,7 @@
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
+#include "support/lista_obrazow.h"
 #include "shell/bledy.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
@@ -87,12 +88,7 @@ class FolderGry {
   private:
     // A list whose first picture is named `pierwszy`; the others, up to `ile`, are clear.
     void lista(const std::string& nazwa, const std::string& pierwszy, int ile = 1) const {
-        std::vector<OilItem> obrazy(static_cast<std::size_t>(ile));
-        for (OilItem& o : obrazy)
-            o.picture = Image(1, 1, 0);
-        obrazy[0].name = pierwszy;
-        obrazy[0].picture = Image(4, 4, 0xFF336699);
-        zapisz(nazwa, WriteOil(obrazy));
+        zapisz(nazwa, ListaObrazow(pierwszy, ile));
     }
     std::filesystem::path root_;
 };

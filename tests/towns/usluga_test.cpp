@@ -13,6 +13,7 @@
 #include "engine/file_io.h"
 #include "engine/null/null_window.h"
 #include "engine/oil_stream.h"
+#include "support/lista_obrazow.h"
 #include "persistence/zapis.h"
 #include "shell/bledy.h"
 #include "shell/menu.h"
@@ -628,12 +629,7 @@ class FolderMiasta {
     }
     // A list whose first picture is named `pierwszy`; the others, up to `ile`, are clear.
     void lista(const std::string& nazwa, const std::string& pierwszy, int ile = 1) const {
-        std::vector<OilItem> obrazy(static_cast<std::size_t>(ile));
-        for (OilItem& o : obrazy)
-            o.picture = Image(1, 1, 0);
-        obrazy[0].name = pierwszy;
-        obrazy[0].picture = Image(4, 4, 0xFF336699);
-        zapisz(nazwa, WriteOil(obrazy));
+        zapisz(nazwa, ListaObrazow(pierwszy, ile));
     }
     FolderTymczasowy folder_{"mv-usluga"};
 };
