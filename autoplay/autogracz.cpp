@@ -49,6 +49,7 @@ constexpr double kSzansaNiebezpieczna = 0.8; // below this a monster's watch is 
 constexpr int kZdrowieLeczenia = 60;        // heal on the map below this
 constexpr int kZdrowieWalki = 80;           // start no fight of choice below this
 constexpr long kOkresZakupow = 30L * 60 * 20; // at most one shopping trip every 20 minutes
+constexpr long kCierpliwosc = 30L * 60 * 5;   // one target is followed for five minutes at most
 
 TPostac& H() { return Postacie[kBohater]; }
 TPostac& P(int i) { return Postacie[static_cast<std::size_t>(i)]; }
@@ -559,6 +560,15 @@ void TAutogracz::mapa() {
         if (nowy.Rodzaj != cel_.Rodzaj || nowy.Indeks != cel_.Indeks || !(nowy.Miejsce == cel_.Miejsce)) {
             d_.Notatka(teraz, "cel: " + nowy.Opis);
             nieudaneKliki_ = 0;
+            celPoczatek_ = teraz;
+        } else if (nowy.Rodzaj != TRodzajCelu::Odpoczynek && teraz - celPoczatek_ > kCierpliwosc) {
+            // Five minutes after the same thing without getting it: something is in the way that
+            // the autoplayer does not see. It turns to other things for a while.
+            d_.Notatka(teraz, "given up after five minutes: " + nowy.Opis);
+            if (nowy.Rodzaj == TRodzajCelu::Sklep) nieosiagalne_.push_back(nowy.Miejsce);
+            else if (nowy.Indeks >= 0) pominiete_.push_back(nowy.Indeks);
+            nowy = TCel{};
+            celPoczatek_ = teraz;
         }
         cel_ = nowy;
         celOd_ = teraz;

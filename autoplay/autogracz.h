@@ -80,7 +80,8 @@ class TAutogracz {
     // The map.
     TNawigacja nawigacja_;
     TCel cel_;
-    long celOd_ = 0;          // frame the target was chosen
+    long celOd_ = 0;          // frame the target was last chosen
+    long celPoczatek_ = 0;    // frame it was first chosen
     long ostatniKlik_ = -1000;
     float ostatnieX_ = 0, ostatnieY_ = 0;
     long bezRuchuOd_ = 0;
