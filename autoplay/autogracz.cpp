@@ -565,8 +565,13 @@ void TAutogracz::mapa() {
             // Five minutes after the same thing without getting it: something is in the way that
             // the autoplayer does not see. It turns to other things for a while.
             d_.Notatka(teraz, "given up after five minutes: " + nowy.Opis);
-            if (nowy.Rodzaj == TRodzajCelu::Sklep) nieosiagalne_.push_back(nowy.Miejsce);
-            else if (nowy.Indeks >= 0) pominiete_.push_back(nowy.Indeks);
+            if (nowy.Rodzaj == TRodzajCelu::Sklep) {
+                // This shopping trip goes on without that building.
+                nieosiagalne_.push_back(nowy.Miejsce);
+                odwiedzone_.push_back(nowy.Indeks);
+            } else if (nowy.Indeks >= 0) {
+                pominiete_.push_back(nowy.Indeks);
+            }
             nowy = TCel{};
             celPoczatek_ = teraz;
         }
@@ -658,8 +663,12 @@ void TAutogracz::idzDo(TCel cel) {
     std::vector<TKrokTrasy> trasa = nawigacja_.Trasa(tu, dokad);
     if (obejscie && trasa.size() > 1 && trasa.back().Miejsce == dokad) trasa.pop_back();
     if (trasa.empty()) {
-        if (cel.Rodzaj == TRodzajCelu::Sklep) nieosiagalne_.push_back(cel.Miejsce);
-        else if (cel.Indeks >= 0) pominiete_.push_back(cel.Indeks);
+        if (cel.Rodzaj == TRodzajCelu::Sklep) {
+            nieosiagalne_.push_back(cel.Miejsce);
+            odwiedzone_.push_back(cel.Indeks);
+        } else if (cel.Indeks >= 0) {
+            pominiete_.push_back(cel.Indeks);
+        }
         d_.Notatka(teraz, "no way to: " + cel.Opis);
         cel_ = TCel{};
         return;
