@@ -29,33 +29,38 @@ namespace {
 
 // --- what the screens show where -------------------------------------------------------------
 constexpr int kMenuX = 320;
-constexpr int kPrzyciskStartY = 222;           // "ROZPOCZNIJ GRĘ!" (button top 200, 44 high)
-constexpr int kSlotX = 160, kSlotY = 216;      // slot 1
-constexpr int kPoleImieniaY = 216;             // the name field
-constexpr int kKlasaX = 204, kKlasaKrok = 77;  // the class pictures' middles
+constexpr int kPrzyciskStartY = 222;          // "ROZPOCZNIJ GRĘ!" (button top 200, 44 high)
+constexpr int kSlotX = 160, kSlotY = 216;     // slot 1
+constexpr int kPoleImieniaY = 216;            // the name field
+constexpr int kKlasaX = 204, kKlasaKrok = 77; // the class pictures' middles
 constexpr int kKlasaY = 326;
-constexpr int kYPrzyciskuWalki = 378;          // the combat buttons' middle row
+constexpr int kYPrzyciskuWalki = 378; // the combat buttons' middle row
 constexpr int kOfertaX = 329 + 27, kOfertaY = 64 + 27, kOfertaKrok = 86;
 constexpr int kLeczenieX = 615 + 10, kLeczenieY = 47 + 10, kLeczenieKrok = 22;
 
 // --- how the autoplayer plays ------------------------------------------------------------------
-constexpr long kOkresWyboru = 90;           // frames between two choices of a target
-constexpr long kOkresNawigacji = 30 * 60;   // the world's routes are read again once a minute
-constexpr long kOkresPominiecia = 30 * 300; // a target given up on is tried again after 5 minutes
-constexpr int kZasiegPoszukiwan = 40;       // cells around the hero where monsters are looked at
-constexpr double kSzansaGrind = 0.95;       // monsters fought for experience
-constexpr double kSzansaZadania = 0.6;      // quest opponents
-constexpr double kSzansaNiebezpieczna = 0.8; // below this a monster's watch is avoided
-constexpr int kZdrowieLeczenia = 60;        // heal on the map below this
-constexpr int kZdrowieWalki = 80;           // start no fight of choice below this
+constexpr long kOkresWyboru = 90;             // frames between two choices of a target
+constexpr long kOkresNawigacji = 30 * 60;     // the world's routes are read again once a minute
+constexpr long kOkresPominiecia = 30 * 300;   // a target given up on is tried again after 5 minutes
+constexpr int kZasiegPoszukiwan = 40;         // cells around the hero where monsters are looked at
+constexpr double kSzansaGrind = 0.95;         // monsters fought for experience
+constexpr double kSzansaZadania = 0.6;        // quest opponents
+constexpr double kSzansaNiebezpieczna = 0.8;  // below this a monster's watch is avoided
+constexpr int kZdrowieLeczenia = 60;          // heal on the map below this
+constexpr int kZdrowieWalki = 80;             // start no fight of choice below this
 constexpr long kOkresZakupow = 30L * 60 * 20; // at most one shopping trip every 20 minutes
 constexpr long kCierpliwosc = 30L * 60 * 5;   // one target is followed for five minutes at most
 
-TPostac& H() { return Postacie[kBohater]; }
-TPostac& P(int i) { return Postacie[static_cast<std::size_t>(i)]; }
+TPostac& H() {
+    return Postacie[kBohater];
+}
+TPostac& P(int i) {
+    return Postacie[static_cast<std::size_t>(i)];
+}
 
 TMiejsce MiejscePostaci(const TPostac& p) {
-    return {p.MapaTyp, static_cast<std::uint8_t>(KomorkaPiksela(p.Y) & 0xFF), static_cast<std::uint8_t>(KomorkaPiksela(p.X) & 0xFF)};
+    return {p.MapaTyp, static_cast<std::uint8_t>(KomorkaPiksela(p.Y) & 0xFF),
+            static_cast<std::uint8_t>(KomorkaPiksela(p.X) & 0xFF)};
 }
 
 int Odleglosc(TMiejsce a, TMiejsce b) {
@@ -63,18 +68,30 @@ int Odleglosc(TMiejsce a, TMiejsce b) {
     return a.Mapa == b.Mapa ? d : d + 400;
 }
 
-bool Zywy(const TPostac& p) { return p.Klasa != 0 && p.Alfa > 0 && !UkrytaPostac(p); }
+bool Zywy(const TPostac& p) {
+    return p.Klasa != 0 && p.Alfa > 0 && !UkrytaPostac(p);
+}
 
-bool Wrog(const TPostac& p) { return Zywy(p) && !p.Pozytyw; }
+bool Wrog(const TPostac& p) {
+    return Zywy(p) && !p.Pozytyw;
+}
 
-bool Pomijany(const std::vector<int>& lista, int i) { return std::find(lista.begin(), lista.end(), i) != lista.end(); }
+bool Pomijany(const std::vector<int>& lista, int i) {
+    return std::find(lista.begin(), lista.end(), i) != lista.end();
+}
 
-int Ile(const TPostac& h, int kod) { return Ilosc(h, kod); }
+int Ile(const TPostac& h, int kod) {
+    return Ilosc(h, kod);
+}
 
-bool JestMagiem(const TPostac& h) { return h.MacierzK == 2 || h.MacierzK == 4; }
+bool JestMagiem(const TPostac& h) {
+    return h.MacierzK == 2 || h.MacierzK == 4;
+}
 
 // The island the hero is on, 1..6, from the region the game has set for him.
-int WyspaBohatera() { return Kraina >= kKrainaLas && Kraina <= kKrainaPieklo ? Kraina - kKrainaLas + 1 : 0; }
+int WyspaBohatera() {
+    return Kraina >= kKrainaLas && Kraina <= kKrainaPieklo ? Kraina - kKrainaLas + 1 : 0;
+}
 
 } // namespace
 
@@ -83,9 +100,12 @@ TAutogracz::TAutogracz(Scenariusz& scenariusz, TDziennik& dziennik, TOpcjeAutogr
 
 void TAutogracz::wskazIKliknij(int x, int y, MouseButton przycisk) {
     if (std::getenv("AUTOPLAY_DEBUG"))
-        std::fprintf(stderr, "%ld click %d,%d b%d ekran %d hero %.0f,%.0f cel %.0f,%.0f ruch %d ww %d agr %d zdr %d pasek %d cam %d,%d zamiar %s\n",
-                     s_.Klatka(), x, y, static_cast<int>(przycisk), Ekran, H().X, H().Y, H().Cel.X, H().Cel.Y, H().Ruch, H().WWalce,
-                     H().Agresor, H().Zdrowie, StanGry.PasekBoczny, Mapa.X, Mapa.Y, zamiar_.c_str());
+        std::fprintf(stderr,
+                     "%ld click %d,%d b%d ekran %d hero %.0f,%.0f cel %.0f,%.0f ruch %d ww %d agr %d zdr %d "
+                     "pasek %d cam %d,%d zamiar %s\n",
+                     s_.Klatka(), x, y, static_cast<int>(przycisk), Ekran, H().X, H().Y, H().Cel.X, H().Cel.Y,
+                     H().Ruch, H().WWalce, H().Agresor, H().Zdrowie, StanGry.PasekBoczny, Mapa.X, Mapa.Y,
+                     zamiar_.c_str());
     s_.Mysz(x, y);
     klikCzeka_ = true;
     klikX_ = x;
@@ -205,10 +225,12 @@ void TAutogracz::walka() {
     int chce = Kod::Atak;
     const TOcenaWalki ocena = OcenWalke(h, p, true, static_cast<std::uint32_t>(s_.Klatka()));
     const bool ognia = Ile(h, Kod::BlyskOgnia) > 0 && h.Mana >= KosztMany[Kod::BlyskOgnia];
-    const int sredniCios = (h.ObrazeniaMin() + h.ObrazeniaMax()) / 2 - (p.OdpornoscMin() + p.OdpornoscMax()) / 2;
+    const int sredniCios =
+        (h.ObrazeniaMin() + h.ObrazeniaMax()) / 2 - (p.OdpornoscMin() + p.OdpornoscMax()) / 2;
     if (h.Zycie * 100 < h.ZycieMax() * 35 && mikstury > 0) {
         chce = Kod::MiksturaZycia;
-    } else if (ocena.SzansaWygranej < 0.2 && h.SzansaUcieczka(Przeciwnik) >= 30 && h.Zycie * 2 < h.ZycieMax()) {
+    } else if (ocena.SzansaWygranej < 0.2 && h.SzansaUcieczka(Przeciwnik) >= 30 &&
+               h.Zycie * 2 < h.ZycieMax()) {
         chce = Kod::Ucieczka;
     } else if (ognia && h.RealUmysl() > std::max(1, sredniCios)) {
         chce = Kod::BlyskOgnia;
@@ -217,7 +239,8 @@ void TAutogracz::walka() {
     // The list the action is on: the main row, the items or the spells.
     const int lista = JestPrzedmiotem(chce) ? 1 : JestCzarem(chce) ? 2 : 0;
     int kod = chce;
-    if (w.RodzajMenu != lista) kod = w.RodzajMenu != 0 ? Kod::Wstecz : (lista == 1 ? Kod::Przedmioty : Kod::Czary);
+    if (w.RodzajMenu != lista)
+        kod = w.RodzajMenu != 0 ? Kod::Wstecz : (lista == 1 ? Kod::Przedmioty : Kod::Czary);
     const auto& menu = w.MenuWalki;
     const auto it = std::find(menu.begin(), menu.end(), static_cast<std::uint8_t>(kod));
     if (it == menu.end()) {
@@ -283,21 +306,27 @@ void TAutogracz::sklep() {
             czekaj_ = 1;
             return;
         }
-        doKupienia_.erase(std::remove(doKupienia_.begin(), doKupienia_.end(), static_cast<std::uint8_t>(oferta)), doKupienia_.end());
+        doKupienia_.erase(
+            std::remove(doKupienia_.begin(), doKupienia_.end(), static_cast<std::uint8_t>(oferta)),
+            doKupienia_.end());
     }
-    if (std::find(odwiedzone_.begin(), odwiedzone_.end(), TypUslugi) == odwiedzone_.end()) odwiedzone_.push_back(TypUslugi);
+    if (std::find(odwiedzone_.begin(), odwiedzone_.end(), TypUslugi) == odwiedzone_.end())
+        odwiedzone_.push_back(TypUslugi);
     for (int n = 0; n < kLiczbaOfert; ++n) {
         const std::uint8_t oferta = Oferty[static_cast<std::size_t>(n)];
         if (oferta == 0 || KodZOferty(oferta) == Kod::Nocleg) continue;
-        if (std::find(doKupienia_.begin(), doKupienia_.end(), oferta) != doKupienia_.end() || doKupienia_.empty()) {
+        if (std::find(doKupienia_.begin(), doKupienia_.end(), oferta) != doKupienia_.end() ||
+            doKupienia_.empty()) {
             if (doKupienia_.empty()) {
                 for (int m = 0; m < kLiczbaOfert; ++m)
-                    if (Oferty[static_cast<std::size_t>(m)] != 0 && KodZOferty(Oferty[static_cast<std::size_t>(m)]) != Kod::Nocleg)
+                    if (Oferty[static_cast<std::size_t>(m)] != 0 &&
+                        KodZOferty(Oferty[static_cast<std::size_t>(m)]) != Kod::Nocleg)
                         doKupienia_.push_back(Oferty[static_cast<std::size_t>(m)]);
                 doKupienia_.push_back(0); // marks the list as made for this visit
             }
             if (!Chce(oferta, h, wyspaRejsu_)) {
-                doKupienia_.erase(std::remove(doKupienia_.begin(), doKupienia_.end(), oferta), doKupienia_.end());
+                doKupienia_.erase(std::remove(doKupienia_.begin(), doKupienia_.end(), oferta),
+                                  doKupienia_.end());
                 continue;
             }
             wierszSklepu_ = n;
@@ -330,7 +359,8 @@ bool TAutogracz::lecz() {
     if (h.Zdrowie >= kZdrowieLeczenia) return false;
     // The healing buttons, top to bottom: MIKSTURA ŻYCIA, MIKSTURA MANY, ZIOŁA ELFÓW, AMULET
     // UKOJENIA, REGENERACJA; they show while the hero stands at the end of his route.
-    const std::array<int, 5> ile{h.Przedmioty[0], h.Przedmioty[5], h.Przedmioty[4], h.Przedmioty[2], h.Czary[0]};
+    const std::array<int, 5> ile{h.Przedmioty[0], h.Przedmioty[5], h.Przedmioty[4], h.Przedmioty[2],
+                                 h.Czary[0]};
     int wybor = -1;
     if (ile[4] > 0 && h.Zdrowie >= 35) wybor = 4;
     for (const int k : {0, 2, 3, 1})
@@ -383,11 +413,13 @@ bool TAutogracz::celZadania(TCel& cel) {
             const std::string q = "quest " + std::to_string(p.Zadanie);
             if (p.ZStarter) {
                 const int dn = DialogNum(p);
-                if ((dn == 1 || dn == 3) && p.Pozytyw) rozwaz(TRodzajCelu::Rozmowa, i, MiejscePostaci(p), q + ": its giver");
+                if ((dn == 1 || dn == 3) && p.Pozytyw)
+                    rozwaz(TRodzajCelu::Rozmowa, i, MiejscePostaci(p), q + ": its giver");
                 continue;
             }
             const int g = p.ZCel;
-            if (g == 0 || z.Aktywnosc != StanZadania::Przyjete || z.ZCelI[static_cast<std::size_t>(g)] >= z.ZCelL[static_cast<std::size_t>(g)])
+            if (g == 0 || z.Aktywnosc != StanZadania::Przyjete ||
+                z.ZCelI[static_cast<std::size_t>(g)] >= z.ZCelL[static_cast<std::size_t>(g)])
                 continue;
             if (!SpelniaWymagania(p)) continue;
             if (p.Pozytyw) {
@@ -405,11 +437,13 @@ bool TAutogracz::celZadania(TCel& cel) {
             bool pasuje = false;
             for (int g = 1; g <= kLiczbaCelow && !pasuje; ++g) {
                 const auto gi = static_cast<std::size_t>(g);
-                pasuje = (z.ZCelW[gi] == RodzajCelu::Zabicia || (z.ZCelW[gi] == RodzajCelu::ZabiciaSpecjalnych && p.Specjalizacja)) &&
+                pasuje = (z.ZCelW[gi] == RodzajCelu::Zabicia ||
+                          (z.ZCelW[gi] == RodzajCelu::ZabiciaSpecjalnych && p.Specjalizacja)) &&
                          z.ZCelK[gi] == p.Klasa && z.ZCelI[gi] < z.ZCelL[gi];
             }
             if (!pasuje) continue;
-            if (Odleglosc(tu, MiejscePostaci(p)) < najlepsza && OcenWalke(h, p).SzansaWygranej >= kSzansaGrind)
+            if (Odleglosc(tu, MiejscePostaci(p)) < najlepsza &&
+                OcenWalke(h, p).SzansaWygranej >= kSzansaGrind)
                 rozwaz(TRodzajCelu::Atak, i, MiejscePostaci(p), "quest " + std::to_string(n) + ": kill goal");
             break;
         }
@@ -419,8 +453,10 @@ bool TAutogracz::celZadania(TCel& cel) {
         if (s.Zawartosc == ZawartoscSkarbu::Brak || s.Zadanie == 0 || s.ZCel == 0) continue;
         const TZadanie& z = Zadania[s.Zadanie];
         if (z.Aktywnosc != StanZadania::Przyjete || z.ZCelI[s.ZCel] >= z.ZCelL[s.ZCel]) continue;
-        const TMiejsce m{s.NrMapy, static_cast<std::uint8_t>(s.Y / kBokPola), static_cast<std::uint8_t>(s.X / kBokPola)};
-        rozwaz(TRodzajCelu::Skarb, i, m, "quest " + std::to_string(s.Zadanie) + ": pick up goal " + std::to_string(s.ZCel));
+        const TMiejsce m{s.NrMapy, static_cast<std::uint8_t>(s.Y / kBokPola),
+                         static_cast<std::uint8_t>(s.X / kBokPola)};
+        rozwaz(TRodzajCelu::Skarb, i, m,
+               "quest " + std::to_string(s.Zadanie) + ": pick up goal " + std::to_string(s.ZCel));
     }
     return cel.Rodzaj != TRodzajCelu::Brak;
 }
@@ -451,7 +487,8 @@ bool TAutogracz::najblizszyBudynek(const std::vector<int>& rodzaje, int zasieg, 
     int najblizszy = 1 << 30;
     for (int w = std::max(0, tu.Wiersz - zasieg); w < std::min(kBokMapy, tu.Wiersz + zasieg); ++w)
         for (int k = std::max(0, tu.Kolumna - zasieg); k < std::min(kBokMapy, tu.Kolumna + zasieg); ++k) {
-            const int rodzaj = RodzajWyzwalacza(Mapa.Wyzwalacz(tu.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)));
+            const int rodzaj = RodzajWyzwalacza(
+                Mapa.Wyzwalacz(tu.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)));
             if (std::find(rodzaje.begin(), rodzaje.end(), rodzaj) == rodzaje.end()) continue;
             const TMiejsce m{tu.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)};
             if (std::find(nieosiagalne_.begin(), nieosiagalne_.end(), m) != nieosiagalne_.end()) continue;
@@ -471,10 +508,14 @@ bool TAutogracz::celSklepu(TCel& cel) {
     if (!nowyDom && (s_.Klatka() - ostatnieZakupy_ < kOkresZakupow || h.Zloto < 120)) return false;
     // The nearest building of each kind the trip still needs.
     std::vector<int> rodzaje;
-    if (nowyDom) rodzaje = {Usluga::Centrum};
-    else rodzaje = {Usluga::Kowal, Usluga::Kupiec, Usluga::Centrum};
+    if (nowyDom)
+        rodzaje = {Usluga::Centrum};
+    else
+        rodzaje = {Usluga::Kowal, Usluga::Kupiec, Usluga::Centrum};
     if (!nowyDom && JestMagiem(h)) rodzaje.push_back(Usluga::Biblioteka);
-    std::erase_if(rodzaje, [this](int r) { return std::find(odwiedzone_.begin(), odwiedzone_.end(), r) != odwiedzone_.end(); });
+    std::erase_if(rodzaje, [this](int r) {
+        return std::find(odwiedzone_.begin(), odwiedzone_.end(), r) != odwiedzone_.end();
+    });
     if (rodzaje.empty() || !najblizszyBudynek(rodzaje, 60, cel)) {
         // The trip is over (or there is no town here).
         odwiedzone_.clear();
@@ -522,7 +563,8 @@ void TAutogracz::mapa() {
     if (lecz()) return;
 
     const long teraz = s_.Klatka();
-    if (h.Poziom != poziomNawigacji_ || std::abs(h.Zdrowie - zdrowieNawigacji_) > 20 || teraz - nawigacjaOd_ > kOkresNawigacji) {
+    if (h.Poziom != poziomNawigacji_ || std::abs(h.Zdrowie - zdrowieNawigacji_) > 20 ||
+        teraz - nawigacjaOd_ > kOkresNawigacji) {
         // Monsters the hero had better not meet, as he is now; islands whose harbour is watched
         // by monsters mostly too strong for him are not sailed to yet.
         std::vector<TMiejsce> niebezpieczne;
@@ -530,7 +572,8 @@ void TAutogracz::mapa() {
         for (int i = 2; i < kLiczbaPostaci; ++i) {
             const TPostac& p = P(i);
             if (!Wrog(p) || Odleglosc(tu, MiejscePostaci(p)) > 80) continue;
-            if (OcenWalke(h, p).SzansaWygranej < kSzansaNiebezpieczna) niebezpieczne.push_back(MiejscePostaci(p));
+            if (OcenWalke(h, p).SzansaWygranej < kSzansaNiebezpieczna)
+                niebezpieczne.push_back(MiejscePostaci(p));
         }
         const auto wolnoPlynac = [&h](int, TMiejsce przystan) {
             int wszystkie = 0, pokonane = 0;
@@ -554,8 +597,10 @@ void TAutogracz::mapa() {
         TCel nowy = wybierzCel();
         // A monster of the same kind as the one being chased is not worth turning for unless it
         // is much nearer: moving targets would otherwise take turns.
-        if (celAktualny(cel_) && cel_.Rodzaj == TRodzajCelu::Atak && nowy.Rodzaj == TRodzajCelu::Atak && nowy.Opis == cel_.Opis &&
-            Odleglosc(MiejscePostaci(h), MiejscePostaci(P(nowy.Indeks))) * 2 > Odleglosc(MiejscePostaci(h), MiejscePostaci(P(cel_.Indeks))))
+        if (celAktualny(cel_) && cel_.Rodzaj == TRodzajCelu::Atak && nowy.Rodzaj == TRodzajCelu::Atak &&
+            nowy.Opis == cel_.Opis &&
+            Odleglosc(MiejscePostaci(h), MiejscePostaci(P(nowy.Indeks))) * 2 >
+                Odleglosc(MiejscePostaci(h), MiejscePostaci(P(cel_.Indeks))))
             nowy = cel_;
         if (nowy.Rodzaj != cel_.Rodzaj || nowy.Indeks != cel_.Indeks || !(nowy.Miejsce == cel_.Miejsce)) {
             d_.Notatka(teraz, "cel: " + nowy.Opis);
@@ -589,7 +634,8 @@ void TAutogracz::mapa() {
 
 void TAutogracz::idzDo(TCel cel) {
     // People and monsters walk: the route goes to where they are now.
-    if (cel.Rodzaj == TRodzajCelu::Rozmowa || cel.Rodzaj == TRodzajCelu::Atak) cel.Miejsce = MiejscePostaci(P(cel.Indeks));
+    if (cel.Rodzaj == TRodzajCelu::Rozmowa || cel.Rodzaj == TRodzajCelu::Atak)
+        cel.Miejsce = MiejscePostaci(P(cel.Indeks));
     const TPostac& h = H();
     const long teraz = s_.Klatka();
     const bool rusza = std::fabs(h.X - ostatnieX_) + std::fabs(h.Y - ostatnieY_) > 0.0f;
@@ -609,7 +655,8 @@ void TAutogracz::idzDo(TCel cel) {
             const TPostac& p = P(i);
             if (!Zywy(p) || i == cel.Indeks) continue;
             const TMiejsce m = MiejscePostaci(p);
-            if (m.Mapa == tu.Mapa && std::abs(m.Wiersz - tu.Wiersz) <= 2 && std::abs(m.Kolumna - tu.Kolumna) <= 2 && !(m == tu))
+            if (m.Mapa == tu.Mapa && std::abs(m.Wiersz - tu.Wiersz) <= 2 &&
+                std::abs(m.Kolumna - tu.Kolumna) <= 2 && !(m == tu))
                 nawigacja_.DodajPrzeszkode(m);
         }
         przeszkodyOd_ = teraz;
@@ -618,8 +665,10 @@ void TAutogracz::idzDo(TCel cel) {
     if (teraz - bezRuchuOd_ > 20 * 30 && odKliku > 8) {
         // Twenty seconds without a step: give this target up for a while.
         if (++nieudaneKliki_ > 20 && cel.Indeks >= 0) {
-            if (cel.Rodzaj == TRodzajCelu::Sklep) odwiedzone_.push_back(cel.Indeks);
-            else pominiete_.push_back(cel.Indeks);
+            if (cel.Rodzaj == TRodzajCelu::Sklep)
+                odwiedzone_.push_back(cel.Indeks);
+            else
+                pominiete_.push_back(cel.Indeks);
             d_.Notatka(teraz, "given up: " + cel.Opis);
             cel_ = TCel{};
             return;
@@ -633,15 +682,16 @@ void TAutogracz::idzDo(TCel cel) {
     bool przyDrzwiach = true;
     if (cel.Rodzaj == TRodzajCelu::Sklep && cel.Miejsce.Wiersz + 1 < kBokMapy) {
         dokad.Wiersz = static_cast<std::uint8_t>(cel.Miejsce.Wiersz + 1);
-        przyDrzwiach = tu.Mapa == dokad.Mapa && tu.Wiersz >= dokad.Wiersz && std::abs(tu.Wiersz - dokad.Wiersz) + std::abs(tu.Kolumna - dokad.Kolumna) <= 2;
+        przyDrzwiach = tu.Mapa == dokad.Mapa && tu.Wiersz >= dokad.Wiersz &&
+                       std::abs(tu.Wiersz - dokad.Wiersz) + std::abs(tu.Kolumna - dokad.Kolumna) <= 2;
     }
     // A hero sent straight at someone stops at whatever stands between: after a few clicks that
     // did not move him he walks round by the route instead, to the cell before the target.
     const bool postac = cel.Rodzaj == TRodzajCelu::Rozmowa || cel.Rodzaj == TRodzajCelu::Atak;
     const bool obejscie = postac && nieudaneKliki_ >= 3 && nieudaneKliki_ % 8 < 5;
     // Close enough to click the target itself.
-    if (!obejscie && przyDrzwiach && cel.Miejsce.Mapa == tu.Mapa && std::abs(cel.Miejsce.Kolumna - tu.Kolumna) <= 5 &&
-        std::abs(cel.Miejsce.Wiersz - tu.Wiersz) <= 3) {
+    if (!obejscie && przyDrzwiach && cel.Miejsce.Mapa == tu.Mapa &&
+        std::abs(cel.Miejsce.Kolumna - tu.Kolumna) <= 5 && std::abs(cel.Miejsce.Wiersz - tu.Wiersz) <= 3) {
         bool widac = false;
         if (cel.Rodzaj == TRodzajCelu::Rozmowa || cel.Rodzaj == TRodzajCelu::Atak) {
             const TPostac& p = P(cel.Indeks);
@@ -650,7 +700,8 @@ void TAutogracz::idzDo(TCel cel) {
             const TSkarb& s = Skarby[static_cast<std::size_t>(cel.Indeks)];
             widac = naEkranie(static_cast<float>(s.X), static_cast<float>(s.Y), x, y);
         } else {
-            widac = naEkranie(static_cast<float>(cel.Miejsce.Kolumna * kBokPola + 24), static_cast<float>(cel.Miejsce.Wiersz * kBokPola + 24), x, y);
+            widac = naEkranie(static_cast<float>(cel.Miejsce.Kolumna * kBokPola + 24),
+                              static_cast<float>(cel.Miejsce.Wiersz * kBokPola + 24), x, y);
         }
         if (widac) {
             if (!rusza) ++nieudaneKliki_;
@@ -679,8 +730,11 @@ void TAutogracz::idzDo(TCel cel) {
     int wx = 0, wy = 0;
     for (std::size_t i = 0; i < trasa.size() && i < 16; ++i) {
         const TKrokTrasy& k = trasa[i];
-        if (k.Miejsce.Mapa != tu.Mapa || std::abs(k.Miejsce.Kolumna - tu.Kolumna) > 7 || std::abs(k.Miejsce.Wiersz - tu.Wiersz) > 7) break;
-        if (!naEkranie(static_cast<float>(k.Miejsce.Kolumna * kBokPola + 24), static_cast<float>(k.Miejsce.Wiersz * kBokPola + 24), x, y))
+        if (k.Miejsce.Mapa != tu.Mapa || std::abs(k.Miejsce.Kolumna - tu.Kolumna) > 7 ||
+            std::abs(k.Miejsce.Wiersz - tu.Wiersz) > 7)
+            break;
+        if (!naEkranie(static_cast<float>(k.Miejsce.Kolumna * kBokPola + 24),
+                       static_cast<float>(k.Miejsce.Wiersz * kBokPola + 24), x, y))
             break;
         wybor = static_cast<int>(i);
         wx = x;

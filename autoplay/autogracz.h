@@ -16,7 +16,7 @@ class Scenariusz;
 class TDziennik;
 
 struct TOpcjeAutogracza {
-    int Klasa = 1;            // hero class 1..4
+    int Klasa = 1;             // hero class 1..4
     std::string Imie = "AUTO"; // at most 15 letters A..Z
 };
 
@@ -34,8 +34,8 @@ class TAutogracz {
     enum class TRodzajCelu : std::uint8_t { Brak, Rozmowa, Atak, Skarb, Wejscie, Sklep, Odpoczynek };
     struct TCel {
         TRodzajCelu Rodzaj = TRodzajCelu::Brak;
-        int Indeks = -1;   // character or pick-up
-        TMiejsce Miejsce;  // where it is (for an entrance: the entrance cell)
+        int Indeks = -1;  // character or pick-up
+        TMiejsce Miejsce; // where it is (for an entrance: the entrance cell)
         std::string Opis;
     };
 
@@ -80,23 +80,23 @@ class TAutogracz {
     // The map.
     TNawigacja nawigacja_;
     TCel cel_;
-    long celOd_ = 0;          // frame the target was last chosen
-    long celPoczatek_ = 0;    // frame it was first chosen
+    long celOd_ = 0;       // frame the target was last chosen
+    long celPoczatek_ = 0; // frame it was first chosen
     long ostatniKlik_ = -1000;
     float ostatnieX_ = 0, ostatnieY_ = 0;
     long bezRuchuOd_ = 0;
     long przeszkodyOd_ = 0;
     int nieudaneKliki_ = 0;
-    std::vector<int> pominiete_;      // characters given up on for a while
+    std::vector<int> pominiete_;         // characters given up on for a while
     std::vector<TMiejsce> nieosiagalne_; // buildings found out of reach, for a while
     long pominieteOd_ = 0;
-    int poziomNawigacji_ = -1;        // hero level and health the routes were prepared for
+    int poziomNawigacji_ = -1; // hero level and health the routes were prepared for
     int zdrowieNawigacji_ = 0;
     long nawigacjaOd_ = -100000;
-    int wyspaNoclegu_ = 0;            // island whose centre was last slept in
+    int wyspaNoclegu_ = 0; // island whose centre was last slept in
     long ostatnieZakupy_ = -1000000;
-    std::vector<int> odwiedzone_;     // building kinds this shopping trip has been to
+    std::vector<int> odwiedzone_;          // building kinds this shopping trip has been to
     std::vector<std::uint8_t> doKupienia_; // offer codes still wanted in the open shop
-    int wierszSklepu_ = -1;           // offer row being looked at
-    int wyspaRejsu_ = 0;              // island to buy a passage to in the open harbour
+    int wierszSklepu_ = -1;                // offer row being looked at
+    int wyspaRejsu_ = 0;                   // island to buy a passage to in the open harbour
 };

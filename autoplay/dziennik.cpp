@@ -25,9 +25,13 @@ const char* NazwaKrainy(int k) {
     return k >= kKrainaLas && k <= kKrainaPieklo ? nazwy[k - kKrainaLas] : "brak";
 }
 
-std::string Utf8(const std::string& cp1250) { return Cp1250ToUtf8(cp1250); }
+std::string Utf8(const std::string& cp1250) {
+    return Cp1250ToUtf8(cp1250);
+}
 
-std::string NazwaKlasy(int k) { return k >= 0 && k < 256 ? Utf8(Klasy[static_cast<std::size_t>(k)].Nazwa) : "?"; }
+std::string NazwaKlasy(int k) {
+    return k >= 0 && k < 256 ? Utf8(Klasy[static_cast<std::size_t>(k)].Nazwa) : "?";
+}
 
 } // namespace
 
@@ -42,7 +46,9 @@ void TDziennik::linia(long klatka, const std::string& tekst) {
     linie_.push_back("[" + CzasGry(klatka) + "] " + tekst);
 }
 
-void TDziennik::Notatka(long klatka, const std::string& tekst) { linia(klatka, "-- " + tekst); }
+void TDziennik::Notatka(long klatka, const std::string& tekst) {
+    linia(klatka, "-- " + tekst);
+}
 
 long TDziennik::KoniecZadania(int zadanie) const {
     return zadanie > 0 && zadanie < 256 ? ukonczone_[static_cast<std::size_t>(zadanie)] : 0;
@@ -62,10 +68,13 @@ void TDziennik::Obserwuj(long klatka) {
         y_ = h.Y;
         for (int q = 1; q < 256; ++q) {
             aktywnosc_[static_cast<std::size_t>(q)] = Zadania[static_cast<std::size_t>(q)].Aktywnosc;
-            for (int g = 1; g <= 4; ++g) cele_[static_cast<std::size_t>(q)][static_cast<std::size_t>(g)] = Zadania[static_cast<std::size_t>(q)].ZCelI[static_cast<std::size_t>(g)];
+            for (int g = 1; g <= 4; ++g)
+                cele_[static_cast<std::size_t>(q)][static_cast<std::size_t>(g)] =
+                    Zadania[static_cast<std::size_t>(q)].ZCelI[static_cast<std::size_t>(g)];
         }
         ostatniPostep_ = ostatniRuch_ = klatka;
-        linia(klatka, "START " + Utf8(h.Imie) + ", klasa " + NazwaKlasy(h.MacierzK) + ", kraina " + NazwaKrainy(Kraina));
+        linia(klatka, "START " + Utf8(h.Imie) + ", klasa " + NazwaKlasy(h.MacierzK) + ", kraina " +
+                          NazwaKrainy(Kraina));
         probki_.push_back({klatka, h.Poziom, h.Zloto, Kraina});
         return;
     }
@@ -80,7 +89,8 @@ void TDziennik::Obserwuj(long klatka) {
             if (teraz != c) {
                 if (teraz > c && z.Aktywnosc != StanZadania::Nieznane) {
                     linia(klatka, "CEL zadanie " + std::to_string(q) + " cel " + std::to_string(g) + ": " +
-                                      std::to_string(teraz) + "/" + std::to_string(z.ZCelL[static_cast<std::size_t>(g)]));
+                                      std::to_string(teraz) + "/" +
+                                      std::to_string(z.ZCelL[static_cast<std::size_t>(g)]));
                     ostatniPostep_ = klatka;
                 }
                 c = teraz;
@@ -88,9 +98,11 @@ void TDziennik::Obserwuj(long klatka) {
         }
         if (z.Aktywnosc != a) {
             if (z.Aktywnosc == StanZadania::Przyjete)
-                linia(klatka, "ZADANIE PRZYJETE " + std::to_string(q) + " " + Utf8(z.Nazwa) + " (poziom " + std::to_string(h.Poziom) + ")");
+                linia(klatka, "ZADANIE PRZYJETE " + std::to_string(q) + " " + Utf8(z.Nazwa) + " (poziom " +
+                                  std::to_string(h.Poziom) + ")");
             if (z.Aktywnosc == StanZadania::Wykonane) {
-                linia(klatka, "ZADANIE WYKONANE " + std::to_string(q) + " " + Utf8(z.Nazwa) + " (poziom " + std::to_string(h.Poziom) + ")");
+                linia(klatka, "ZADANIE WYKONANE " + std::to_string(q) + " " + Utf8(z.Nazwa) + " (poziom " +
+                                  std::to_string(h.Poziom) + ")");
                 ukonczone_[static_cast<std::size_t>(q)] = klatka;
                 poziomPrzyZadaniu_[static_cast<std::size_t>(q)] = h.Poziom;
             }
@@ -127,8 +139,8 @@ void TDziennik::Obserwuj(long klatka) {
             ++w.Ucieczki;
             wynik = "UCIECZKA";
         }
-        linia(klatka, wynik + " " + NazwaKlasy(klasaPrzeciwnika_) + " poziom " + std::to_string(poziomPrzeciwnika_) +
-                          " w krainie " + NazwaKrainy(kraina_));
+        linia(klatka, wynik + " " + NazwaKlasy(klasaPrzeciwnika_) + " poziom " +
+                          std::to_string(poziomPrzeciwnika_) + " w krainie " + NazwaKrainy(kraina_));
         przeciwnik_ = -1;
     }
     tryb_ = Tryb;
@@ -146,7 +158,8 @@ void TDziennik::Obserwuj(long klatka) {
                           " zlota, zostalo " + std::to_string(h.Zloto));
     zloto_ = h.Zloto;
     if (Kraina != kraina_ && Kraina >= kKrainaLas && Kraina <= kKrainaPieklo) {
-        linia(klatka, std::string(ekran_ == kEkranUsluga ? "REJS" : "KRAINA") + " " + NazwaKrainy(kraina_) + " -> " + NazwaKrainy(Kraina));
+        linia(klatka, std::string(ekran_ == kEkranUsluga ? "REJS" : "KRAINA") + " " + NazwaKrainy(kraina_) +
+                          " -> " + NazwaKrainy(Kraina));
         kraina_ = Kraina;
     }
     ekran_ = Ekran;
@@ -166,7 +179,8 @@ void TDziennik::Obserwuj(long klatka) {
         y_ = h.Y;
     }
     if (Tryb == kTrybWalka || Ekran == kEkranUsluga) ostatniRuch_ = klatka;
-    if (klatka - probki_.back().Klatka >= kOkresProbki) probki_.push_back({klatka, h.Poziom, h.Zloto, Kraina});
+    if (klatka - probki_.back().Klatka >= kOkresProbki)
+        probki_.push_back({klatka, h.Poziom, h.Zloto, Kraina});
 }
 
 std::string TDziennik::Podsumowanie(long klatka, const std::string& powodKonca) const {
@@ -179,7 +193,8 @@ std::string TDziennik::Podsumowanie(long klatka, const std::string& powodKonca) 
     o << "zadania wykonane (numer: czas, poziom):";
     for (int q = 1; q < 256; ++q)
         if (ukonczone_[static_cast<std::size_t>(q)] > 0)
-            o << " " << q << ": " << CzasGry(ukonczone_[static_cast<std::size_t>(q)]) << " p" << poziomPrzyZadaniu_[static_cast<std::size_t>(q)] << ";";
+            o << " " << q << ": " << CzasGry(ukonczone_[static_cast<std::size_t>(q)]) << " p"
+              << poziomPrzyZadaniu_[static_cast<std::size_t>(q)] << ";";
     o << "\nwalki wed\xc5\x82ug krain (wygrane/przegrane/ucieczki, smierci):\n";
     for (const auto& [k, w] : walkiKrain_) {
         const auto s = smierciKrain_.find(k);
@@ -197,8 +212,16 @@ namespace {
 
 // Digits 0..9 in a 3 × 5 grid, a row a number of three bits.
 constexpr std::array<std::array<std::uint8_t, 5>, 10> kCyfry{{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 7, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 1, 1},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
 }};
 
 void Liczba(Image& o, int x, int y, int n, std::uint32_t kolor) {
@@ -227,7 +250,8 @@ void Odcinek(Image& o, int x0, int y0, int x1, int y1, std::uint32_t kolor) {
     }
 }
 
-constexpr std::array<std::uint32_t, 6> kBarwyKrain{0xFF203820u, 0xFF404020u, 0xFF403820u, 0xFF383838u, 0xFF183818u, 0xFF481818u};
+constexpr std::array<std::uint32_t, 6> kBarwyKrain{0xFF203820u, 0xFF404020u, 0xFF403820u,
+                                                   0xFF383838u, 0xFF183818u, 0xFF481818u};
 
 } // namespace
 
@@ -243,7 +267,8 @@ bool TDziennik::ZapiszWykres(const std::string& plik, long klatka) const {
         const int k = probki_[i].Kraina;
         if (k < kKrainaLas || k > kKrainaPieklo) continue;
         for (int px = x(a); px < x(b); ++px)
-            for (int py = G; py < H - D; ++py) o.at(px, py) = kBarwyKrain[static_cast<std::size_t>(k - kKrainaLas)];
+            for (int py = G; py < H - D; ++py)
+                o.at(px, py) = kBarwyKrain[static_cast<std::size_t>(k - kKrainaLas)];
     }
     // Grid: every 10 levels, every hour.
     for (int p = 0; p <= kMaksPoziom; p += 10) {
@@ -256,8 +281,10 @@ bool TDziennik::ZapiszWykres(const std::string& plik, long klatka) const {
     }
     // The level over time, deaths in red.
     for (std::size_t i = 1; i < probki_.size(); ++i)
-        Odcinek(o, x(probki_[i - 1].Klatka), y(probki_[i - 1].Poziom), x(probki_[i].Klatka), y(probki_[i].Poziom), 0xFFFFD040u);
-    if (!probki_.empty()) Odcinek(o, x(probki_.back().Klatka), y(probki_.back().Poziom), x(klatka), y(poziom_), 0xFFFFD040u);
+        Odcinek(o, x(probki_[i - 1].Klatka), y(probki_[i - 1].Poziom), x(probki_[i].Klatka),
+                y(probki_[i].Poziom), 0xFFFFD040u);
+    if (!probki_.empty())
+        Odcinek(o, x(probki_.back().Klatka), y(probki_.back().Poziom), x(klatka), y(poziom_), 0xFFFFD040u);
     for (const long s : chwileSmierci_)
         for (int d = -3; d <= 3; ++d) {
             Odcinek(o, x(s) + d, H - D - 8 + d, x(s) + d, H - D - 8 + d, 0xFFFF2020u);

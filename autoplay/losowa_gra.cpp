@@ -33,7 +33,8 @@ void TLosowaGra::Krok() {
     } else if (co < 76) {
         x = 590 + losuj(46), y = losuj(170); // side buttons
     } else if (co < 84) {
-        static constexpr int klawisze[] = {kZnakEscape, kZnakEnter, 'A', 'T', 'K', '1', ' ', kKlawiszF1, kKlawiszDelete, 8};
+        static constexpr int klawisze[] = {kZnakEscape, kZnakEnter,     'A', 'T', 'K', '1', ' ',
+                                           kKlawiszF1,  kKlawiszDelete, 8};
         s_.Klawisz(klawisze[losuj(10)]);
         return;
     } else if (co < 88) {

@@ -81,24 +81,36 @@ std::optional<TOpcje> CzytajOpcje(int argc, char** argv) {
             o.Losowo = true;
         } else if (a == "--link") {
             o.Polaczone = true;
-        } else if ((a == "--class" || a == "--seed" || a == "--name" || a == "--fights" || a == "--frames" || a == "--replay" ||
-                    a == "--data" || a == "--out" || a == "--hours" || a == "--role" || a == "--screens") &&
+        } else if ((a == "--class" || a == "--seed" || a == "--name" || a == "--fights" || a == "--frames" ||
+                    a == "--replay" || a == "--data" || a == "--out" || a == "--hours" || a == "--role" ||
+                    a == "--screens") &&
                    (v = wartosc())) {
             char* koniec = nullptr;
             const long n = std::strtol(v->c_str(), &koniec, 10);
             const bool liczba = !v->empty() && *koniec == '\0';
-            if (a == "--class" && liczba && n >= 1 && n <= 4) o.Klasa = static_cast<int>(n);
-            else if (a == "--seed" && liczba && n >= 0) o.Ziarno = static_cast<std::uint32_t>(n);
-            else if (a == "--fights" && liczba && n >= 0) o.Walki = static_cast<int>(n);
-            else if (a == "--frames" && liczba && n > 0) o.Klatki = n;
-            else if (a == "--screens" && liczba && n > 0) o.Obrazy = n;
-            else if (a == "--hours" && std::strtod(v->c_str(), nullptr) > 0) o.Godziny = std::strtod(v->c_str(), nullptr);
-            else if (a == "--name" && !v->empty() && v->size() <= 15 && v->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos)
+            if (a == "--class" && liczba && n >= 1 && n <= 4)
+                o.Klasa = static_cast<int>(n);
+            else if (a == "--seed" && liczba && n >= 0)
+                o.Ziarno = static_cast<std::uint32_t>(n);
+            else if (a == "--fights" && liczba && n >= 0)
+                o.Walki = static_cast<int>(n);
+            else if (a == "--frames" && liczba && n > 0)
+                o.Klatki = n;
+            else if (a == "--screens" && liczba && n > 0)
+                o.Obrazy = n;
+            else if (a == "--hours" && std::strtod(v->c_str(), nullptr) > 0)
+                o.Godziny = std::strtod(v->c_str(), nullptr);
+            else if (a == "--name" && !v->empty() && v->size() <= 15 &&
+                     v->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string::npos)
                 o.Imie = *v;
-            else if (a == "--replay") o.Odtworz = *v;
-            else if (a == "--data") o.Dane = *v;
-            else if (a == "--out") o.Wyjscie = *v;
-            else if (a == "--role" && (*v == "host" || *v == "klient")) o.Rola = *v;
+            else if (a == "--replay")
+                o.Odtworz = *v;
+            else if (a == "--data")
+                o.Dane = *v;
+            else if (a == "--out")
+                o.Wyjscie = *v;
+            else if (a == "--role" && (*v == "host" || *v == "klient"))
+                o.Rola = *v;
             else {
                 std::cerr << "autoplay: bad value for " << a << ": " << *v << "\n";
                 return std::nullopt;
@@ -119,7 +131,9 @@ std::optional<TOpcje> CzytajOpcje(int argc, char** argv) {
     return o;
 }
 
-double CzasProcesora() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double CzasProcesora() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 // One game played to its end; returns the exit status.
 int Graj(const TOpcje& o, const std::optional<TSlad>& odtwarzany) {
@@ -130,8 +144,9 @@ int Graj(const TOpcje& o, const std::optional<TSlad>& odtwarzany) {
         return 2;
     }
     if (!o.Rola.empty()) PrzygotujPolaczenie(folder.Sciezka(), o.Rola == "host");
-    const std::string nazwa = o.Rola.empty() ? "autoplay-" + std::to_string(o.Klasa) + "-" + std::to_string(o.Ziarno)
-                                             : "autoplay-" + o.Rola + "-" + std::to_string(o.Ziarno);
+    const std::string nazwa = o.Rola.empty()
+                                  ? "autoplay-" + std::to_string(o.Klasa) + "-" + std::to_string(o.Ziarno)
+                                  : "autoplay-" + o.Rola + "-" + std::to_string(o.Ziarno);
     const fs::path wyjscie = fs::path(o.Wyjscie) / nazwa;
     std::error_code blad;
     fs::create_directories(o.Wyjscie, blad);
@@ -142,8 +157,8 @@ int Graj(const TOpcje& o, const std::optional<TSlad>& odtwarzany) {
         return 2;
     }
     TSlad slad;
-    slad.Naglowek = "--class " + std::to_string(o.Klasa) + " --seed " + std::to_string(o.Ziarno) + " --name " + o.Imie +
-                    (o.Losowo ? " --random --frames " + std::to_string(o.Klatki) : "");
+    slad.Naglowek = "--class " + std::to_string(o.Klasa) + " --seed " + std::to_string(o.Ziarno) +
+                    " --name " + o.Imie + (o.Losowo ? " --random --frames " + std::to_string(o.Klatki) : "");
     s.Rejestrator = [&slad](long klatka, const InputEvent& e) { slad.Zdarzenia.push_back({klatka, e}); };
 
     TDziennik dziennik;
@@ -160,7 +175,8 @@ int Graj(const TOpcje& o, const std::optional<TSlad>& odtwarzany) {
     while (status < 0) {
         if (odtwarzany) {
             const auto& z = odtwarzany->Zdarzenia;
-            while (nastepne < z.size() && z[nastepne].Klatka <= s.Klatka()) s.Zdarzenie(z[nastepne++].Zdarzenie);
+            while (nastepne < z.size() && z[nastepne].Klatka <= s.Klatka())
+                s.Zdarzenie(z[nastepne++].Zdarzenie);
             if (nastepne >= z.size() && s.Klatka() > (z.empty() ? 0 : z.back().Klatka) + 300) {
                 status = 0;
                 powod = "the trace has been played";
@@ -180,7 +196,8 @@ int Graj(const TOpcje& o, const std::optional<TSlad>& odtwarzany) {
         }
         if (s.Zamkniete() || KodBledu != 0) {
             status = 2;
-            powod = KodBledu != 0 ? "the game stopped with start-up error " + std::to_string(KodBledu) : "the game closed its window";
+            powod = KodBledu != 0 ? "the game stopped with start-up error " + std::to_string(KodBledu)
+                                  : "the game closed its window";
         } else if (dziennik.NowaPrzygoda() && !o.Losowo) {
             status = 0;
             powod = "the adventure is finished: a new one begins";
@@ -189,7 +206,8 @@ int Graj(const TOpcje& o, const std::optional<TSlad>& odtwarzany) {
             powod = std::to_string(o.Walki) + " fights played";
         } else if (klatka >= maksKlatek) {
             status = o.Losowo ? 0 : 1;
-            powod = o.Losowo ? std::to_string(klatka) + " frames played" : "out of time; was doing: " + gracz.Zamiar();
+            powod = o.Losowo ? std::to_string(klatka) + " frames played"
+                             : "out of time; was doing: " + gracz.Zamiar();
         } else if (!o.Losowo && !odtwarzany && klatka - dziennik.OstatniPostep() > kUtkniecie) {
             status = 1;
             powod = "stuck: no quest step and no level-up for 2 hours; was doing: " + gracz.Zamiar();
@@ -201,18 +219,22 @@ int Graj(const TOpcje& o, const std::optional<TSlad>& odtwarzany) {
 
     const long klatka = s.Klatka();
     std::string log;
-    for (const std::string& l : dziennik.Linie()) log += l + "\n";
+    for (const std::string& l : dziennik.Linie())
+        log += l + "\n";
     const std::string podsumowanie = dziennik.Podsumowanie(klatka, powod);
     log += "\n" + podsumowanie;
     WriteFileAtomically(wyjscie.string() + ".log", std::vector<std::uint8_t>(log.begin(), log.end()));
     if (!odtwarzany) {
         const std::string tekst = ZapiszSlad(slad);
-        WriteFileAtomically(wyjscie.string() + ".trace", std::vector<std::uint8_t>(tekst.begin(), tekst.end()));
+        WriteFileAtomically(wyjscie.string() + ".trace",
+                            std::vector<std::uint8_t>(tekst.begin(), tekst.end()));
     }
     dziennik.ZapiszWykres(wyjscie.string() + ".png", klatka);
     std::cout << podsumowanie;
-    std::fprintf(stderr, "autoplay: %s: %ld frames in %.1f s CPU (%.0f frames/s); log %s.log\n", nazwa.c_str(), klatka,
-                 CzasProcesora() - start, static_cast<double>(klatka) / std::max(0.001, CzasProcesora() - start), wyjscie.string().c_str());
+    std::fprintf(stderr, "autoplay: %s: %ld frames in %.1f s CPU (%.0f frames/s); log %s.log\n",
+                 nazwa.c_str(), klatka, CzasProcesora() - start,
+                 static_cast<double>(klatka) / std::max(0.001, CzasProcesora() - start),
+                 wyjscie.string().c_str());
     return status;
 }
 
@@ -234,9 +256,11 @@ int main(int argc, char** argv) {
         // The run plays with the class, seed and name it was recorded with.
         std::vector<std::string> slowa{"autoplay"};
         std::istringstream naglowek(slad->Naglowek);
-        for (std::string w; naglowek >> w;) slowa.push_back(w);
+        for (std::string w; naglowek >> w;)
+            slowa.push_back(w);
         std::vector<char*> args;
-        for (std::string& w : slowa) args.push_back(w.data());
+        for (std::string& w : slowa)
+            args.push_back(w.data());
         const auto zapisane = CzytajOpcje(static_cast<int>(args.size()), args.data());
         if (!zapisane) return 64;
         gra.Klasa = zapisane->Klasa;

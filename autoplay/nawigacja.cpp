@@ -20,7 +20,12 @@ constexpr std::uint8_t kKaraNiebezpieczna = 40;
 
 // Which islands each harbour variant sails to (1..6).
 constexpr std::array<std::array<std::uint8_t, 4>, 6> kRejsyWariantu{{
-    {2, 3, 4, 5}, {1, 3, 4, 5}, {1, 2, 4, 5}, {1, 2, 3, 5}, {1, 2, 3, 4}, {6, 0, 0, 0},
+    {2, 3, 4, 5},
+    {1, 3, 4, 5},
+    {1, 2, 4, 5},
+    {1, 2, 3, 5},
+    {1, 2, 3, 4},
+    {6, 0, 0, 0},
 }};
 
 std::uint16_t Slowo(int m, int w, int k) {
@@ -41,7 +46,9 @@ bool Zamkniete(int m, int w, int k) {
 
 } // namespace
 
-void TNawigacja::DodajPrzeszkode(TMiejsce m) { przeszkody_.push_back(Wezel(m)); }
+void TNawigacja::DodajPrzeszkode(TMiejsce m) {
+    przeszkody_.push_back(Wezel(m));
+}
 
 bool TNawigacja::Wolne(TMiejsce m) const {
     if (std::find(przeszkody_.begin(), przeszkody_.end(), Wezel(m)) != przeszkody_.end()) return false;
@@ -57,8 +64,8 @@ void TNawigacja::Przygotuj(const std::vector<TMiejsce>& niebezpieczne,
             for (int dk = -3; dk <= 3; ++dk) {
                 const int w = n.Wiersz + dw, k = n.Kolumna + dk;
                 if (w < 0 || k < 0 || w >= kBokMapy || k >= kBokMapy) continue;
-                kara_[static_cast<std::size_t>(Wezel({n.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)}))] =
-                    kKaraNiebezpieczna;
+                kara_[static_cast<std::size_t>(Wezel({n.Mapa, static_cast<std::uint8_t>(w),
+                                                      static_cast<std::uint8_t>(k)}))] = kKaraNiebezpieczna;
             }
 
     // Exits of every transporter, and the cell of arrival for each.
@@ -69,31 +76,38 @@ void TNawigacja::Przygotuj(const std::vector<TMiejsce>& niebezpieczne,
                 const std::uint16_t s = Slowo(m, w, k);
                 if (RodzajWyzwalacza(s) == kWyzwalaczWyjscie && (m | w | k) != 0)
                     wyjscia[ParametrWyzwalacza(s)].push_back(
-                        Wezel({static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)}));
+                        Wezel({static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(w),
+                               static_cast<std::uint8_t>(k)}));
             }
 
     lacza_.assign(kWezlow, {});
     const int poziom = Postacie[kBohater].Poziom;
     std::array<bool, 7> wolno{};
     for (int wyspa = 1; wyspa <= 6; ++wyspa)
-        wolno[static_cast<std::size_t>(wyspa)] = !wyjscia[static_cast<std::size_t>(wyspa)].empty() &&
-                                                 poziom >= WymaganyPoziom(Kod::PierwszyTransport + wyspa - 1) &&
-                                                 wolnoPlynac(wyspa, Miejsce(wyjscia[static_cast<std::size_t>(wyspa)][0]));
+        wolno[static_cast<std::size_t>(wyspa)] =
+            !wyjscia[static_cast<std::size_t>(wyspa)].empty() &&
+            poziom >= WymaganyPoziom(Kod::PierwszyTransport + wyspa - 1) &&
+            wolnoPlynac(wyspa, Miejsce(wyjscia[static_cast<std::size_t>(wyspa)][0]));
     for (int m = 0; m < 2; ++m)
         for (int w = 0; w < kBokMapy; ++w)
             for (int k = 0; k < kBokMapy; ++k) {
                 const std::uint16_t s = Slowo(m, w, k);
                 const int rodzaj = RodzajWyzwalacza(s), p = ParametrWyzwalacza(s);
-                const std::int32_t z = Wezel({static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)});
+                const std::int32_t z = Wezel({static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(w),
+                                              static_cast<std::uint8_t>(k)});
                 std::vector<TLacze> l;
                 if ((m | w | k) == 0) continue; // the start descriptor
                 if (rodzaj == 7 && w + 1 < kBokMapy && !Zamkniete(m, w, k)) {
-                    l.push_back({z, Wezel({static_cast<std::uint8_t>(1 - m), static_cast<std::uint8_t>(w + 1), static_cast<std::uint8_t>(k)}),
+                    l.push_back({z,
+                                 Wezel({static_cast<std::uint8_t>(1 - m), static_cast<std::uint8_t>(w + 1),
+                                        static_cast<std::uint8_t>(k)}),
                                  TPrzejscie::Wejscie, 0, kKosztDrzwi});
-                } else if (rodzaj >= 84 && rodzaj <= 90 && p != 7 && wyjscia[static_cast<std::size_t>(p)].size() == 1 &&
+                } else if (rodzaj >= 84 && rodzaj <= 90 && p != 7 &&
+                           wyjscia[static_cast<std::size_t>(p)].size() == 1 && !Zamkniete(m, w, k)) {
+                    l.push_back(
+                        {z, wyjscia[static_cast<std::size_t>(p)][0], TPrzejscie::Wejscie, 0, kKosztDrzwi});
+                } else if (rodzaj == Usluga::Port && p < static_cast<int>(kRejsyWariantu.size()) &&
                            !Zamkniete(m, w, k)) {
-                    l.push_back({z, wyjscia[static_cast<std::size_t>(p)][0], TPrzejscie::Wejscie, 0, kKosztDrzwi});
-                } else if (rodzaj == Usluga::Port && p < static_cast<int>(kRejsyWariantu.size()) && !Zamkniete(m, w, k)) {
                     for (const std::uint8_t wyspa : kRejsyWariantu[static_cast<std::size_t>(p)]) {
                         if (wyspa == 0 || !wolno[wyspa]) continue;
                         l.push_back({z, wyjscia[wyspa][0], TPrzejscie::Rejs, wyspa, kKosztRejsu});

@@ -19,15 +19,15 @@ struct TMiejsce {
 
 // How one step of a route is taken.
 enum class TPrzejscie : std::uint8_t {
-    Krok,   // walk into the next cell
+    Krok,    // walk into the next cell
     Wejscie, // walk into the entrance at the step's cell (crypt door or portal)
-    Rejs,   // enter the harbour at the step's cell and buy the passage to island `Wyspa`
+    Rejs,    // enter the harbour at the step's cell and buy the passage to island `Wyspa`
 };
 
 struct TKrokTrasy {
-    TMiejsce Miejsce;             // the cell reached (for an entrance or a harbour: the entrance)
+    TMiejsce Miejsce; // the cell reached (for an entrance or a harbour: the entrance)
     TPrzejscie Jak = TPrzejscie::Krok;
-    std::uint8_t Wyspa = 0;       // 1..6 for a passage
+    std::uint8_t Wyspa = 0; // 1..6 for a passage
 };
 
 class TNawigacja {
@@ -52,15 +52,15 @@ class TNawigacja {
 
   private:
     struct TLacze {
-        std::int32_t Z = 0;    // node entered (the entrance cell)
-        std::int32_t Do = 0;   // node of arrival
+        std::int32_t Z = 0;  // node entered (the entrance cell)
+        std::int32_t Do = 0; // node of arrival
         TPrzejscie Jak = TPrzejscie::Wejscie;
         std::uint8_t Wyspa = 0;
         int Koszt = 0;
     };
     std::vector<std::int32_t> przeszkody_;
-    std::vector<std::uint8_t> kara_;                 // extra cost per node
-    std::vector<std::vector<TLacze>> lacza_;         // per node: where its entrance leads
+    std::vector<std::uint8_t> kara_;         // extra cost per node
+    std::vector<std::vector<TLacze>> lacza_; // per node: where its entrance leads
 };
 
 inline std::int32_t Wezel(TMiejsce m) {

@@ -9,15 +9,15 @@
 namespace {
 
 constexpr int kProby = 200;
-constexpr int kMaksTur = 60;        // a longer fight counts as lost: the hero would flee
+constexpr int kMaksTur = 60;         // a longer fight counts as lost: the hero would flee
 constexpr int kSzansaMusniecia = 50; // a blow that does nothing still grazes one time in two
 
 struct TWalczacy {
     int Zycie = 0, ZycieMax = 0, Mana = 0;
     int ObrMin = 0, ObrMax = 0, OdpMin = 0, OdpMax = 0;
     int Umysl = 0;
-    int Ogien = 0;   // fire charges (with their mana)
-    int Leki = 0;    // healing potions
+    int Ogien = 0; // fire charges (with their mana)
+    int Leki = 0;  // healing potions
 };
 
 TWalczacy Z(const TPostac& p, bool bohater, bool wWalce) {

@@ -7,11 +7,12 @@
 class TPostac;
 
 struct TOcenaWalki {
-    double SzansaWygranej = 0.0;  // 0..1
-    double ZyciePoWalce = 0.0;    // the hero's expected share of his life limit left after a win
+    double SzansaWygranej = 0.0; // 0..1
+    double ZyciePoWalce = 0.0;   // the hero's expected share of his life limit left after a win
 };
 
 // The own hero `bohater` (at his present health, with his spells and healing items) against `wrog`
 // (at its present health); `wWalce` takes the life and mana of a running fight instead of what
 // the two would bring into one. `ziarno` makes the estimate repeatable.
-TOcenaWalki OcenWalke(const TPostac& bohater, const TPostac& wrog, bool wWalce = false, std::uint32_t ziarno = 1);
+TOcenaWalki OcenWalke(const TPostac& bohater, const TPostac& wrog, bool wWalce = false,
+                      std::uint32_t ziarno = 1);

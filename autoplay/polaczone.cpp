@@ -28,7 +28,8 @@ pid_t Uruchom(const char* program, int argc, char** argv, const char* rola) {
     slowa.emplace_back("--role");
     slowa.emplace_back(rola);
     std::vector<char*> args;
-    for (std::string& s : slowa) args.push_back(s.data());
+    for (std::string& s : slowa)
+        args.push_back(s.data());
     args.push_back(nullptr);
     pid_t pid = -1;
     if (posix_spawn(&pid, program, nullptr, nullptr, args.data(), environ) != 0) return -1;

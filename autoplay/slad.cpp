@@ -36,8 +36,9 @@ std::string ZapiszSlad(const TSlad& slad) {
     o << kZnak << ' ' << slad.Naglowek << '\n';
     for (const TZdarzenieSladu& z : slad.Zdarzenia) {
         const InputEvent& e = z.Zdarzenie;
-        o << z.Klatka << ' ' << static_cast<int>(e.kind) << ' ' << e.x << ' ' << e.y << ' ' << static_cast<int>(e.button)
-          << ' ' << e.key << ' ' << e.shift << ' ' << e.ctrl << ' ' << e.alt << ' ' << Hex(e.text) << '\n';
+        o << z.Klatka << ' ' << static_cast<int>(e.kind) << ' ' << e.x << ' ' << e.y << ' '
+          << static_cast<int>(e.button) << ' ' << e.key << ' ' << e.shift << ' ' << e.ctrl << ' ' << e.alt
+          << ' ' << Hex(e.text) << '\n';
     }
     return o.str();
 }
@@ -60,8 +61,8 @@ std::optional<TSlad> CzytajSlad(const std::string& tekst, std::string& blad) {
         TZdarzenieSladu z;
         int rodzaj = 0, przycisk = 0, shift = 0, ctrl = 0, alt = 0;
         std::string tekstHex;
-        if (!(l >> z.Klatka >> rodzaj >> z.Zdarzenie.x >> z.Zdarzenie.y >> przycisk >> z.Zdarzenie.key >> shift >> ctrl >> alt >>
-              tekstHex) ||
+        if (!(l >> z.Klatka >> rodzaj >> z.Zdarzenie.x >> z.Zdarzenie.y >> przycisk >> z.Zdarzenie.key >>
+              shift >> ctrl >> alt >> tekstHex) ||
             rodzaj < 0 || rodzaj > static_cast<int>(InputKind::Quit) || przycisk < 0 ||
             przycisk > static_cast<int>(MouseButton::Middle) || z.Klatka < poprzednia) {
             blad = "line " + std::to_string(nr) + " is not an event";

@@ -39,8 +39,8 @@ void BM_DziesiecMinutGry(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(d.Walki());
     }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(kKlatki) * static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["frames/s"] = benchmark::Counter(
+        static_cast<double>(kKlatki) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DziesiecMinutGry)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -27,18 +27,18 @@ namespace {
 
 // A small fixed generator, so both renderers get the same frame every run.
 class Lcg {
-public:
+  public:
     std::uint32_t Next() {
         state_ = state_ * 1664525u + 1013904223u;
         return state_ >> 8;
     }
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
 
-private:
+  private:
     std::uint32_t state_ = 12345;
 };
 
-Image GroundSheet() {  // 8 × 2 opaque tiles of 49×49
+Image GroundSheet() { // 8 × 2 opaque tiles of 49×49
     Image img(8 * 49, 2 * 49);
     Lcg rng;
     for (int y = 0; y < img.height; ++y)
@@ -65,7 +65,7 @@ Image BlobSheet(int size, int radius, int red, int green, int blue) {
     return img;
 }
 
-Image FontSheet() {  // 16 × 14 glyphs of 8×17 on fuchsia
+Image FontSheet() { // 16 × 14 glyphs of 8×17 on fuchsia
     Image img(16 * 8, 14 * 17, ColorFromTColor(kClFuchsia));
     for (int g = 0; g < 16 * 14; ++g)
         for (int y = 3; y < 14; ++y)
@@ -96,10 +96,16 @@ struct Command {
     int mode;
 };
 
-float F(int v) { return static_cast<float>(v); }
+float F(int v) {
+    return static_cast<float>(v);
+}
 
-bool InCommonPart(Kind k) { return k != Kind::Transition && k != Kind::Overlay; }
-bool Smoothed(Kind k) { return k != Kind::Ground && k != Kind::Transition && k != Kind::Glyph; }
+bool InCommonPart(Kind k) {
+    return k != Kind::Transition && k != Kind::Overlay;
+}
+bool Smoothed(Kind k) {
+    return k != Kind::Ground && k != Kind::Transition && k != Kind::Glyph;
+}
 
 struct Scene {
     TOmegaScreen screen;
@@ -126,15 +132,23 @@ struct Scene {
             for (int col = 0; col < 15; ++col)
                 Add({Kind::Ground, &ground, F(col * 49 - 17), F(row * 49 - 23), rng.Below(16), {}, {}, 0});
         for (int i = 0; i < 60; ++i) {
-            Command c{Kind::Transition, &ground, F(rng.Below(14) * 49 - 17), F(rng.Below(9) * 49 - 23),
-                      rng.Below(16), {}, {}, 0};
+            Command c{Kind::Transition,
+                      &ground,
+                      F(rng.Below(14) * 49 - 17),
+                      F(rng.Below(9) * 49 - 23),
+                      rng.Below(16),
+                      {},
+                      {},
+                      0};
             const TOmegaColor on = ColorARGB(255, 255, 255, 255), off = ColorARGB(255, 255, 255, 0);
             const int pattern = rng.Below(4);
-            for (int k = 0; k < 4; ++k) c.corners[k] = (k == pattern || k == (pattern + 1) % 4) ? on : off;
+            for (int k = 0; k < 4; ++k)
+                c.corners[k] = (k == pattern || k == (pattern + 1) % 4) ? on : off;
             Add(c);
         }
         for (int i = 0; i < 150; ++i) {
-            const float x = static_cast<float>(rng.Below(640) - 24), y = static_cast<float>(rng.Below(411) - 24);
+            const float x = static_cast<float>(rng.Below(640) - 24),
+                        y = static_cast<float>(rng.Below(411) - 24);
             const int tile = rng.Below(8);
             Command shadow{Kind::Shadow, &objects, x + 3, y - 4, tile, {}, {}, 0};
             shadow.params.color = ColorARGB(0, 0, 0, 96);
@@ -142,8 +156,14 @@ struct Scene {
             Add({Kind::Object, &objects, x, y, tile, {}, {}, 0});
         }
         for (int i = 0; i < 100; ++i) {
-            Command c{Kind::Character, &characters, static_cast<float>(rng.Below(640) - 24),
-                      static_cast<float>(rng.Below(411) - 24), rng.Below(8), {}, {}, 0};
+            Command c{Kind::Character,
+                      &characters,
+                      static_cast<float>(rng.Below(640) - 24),
+                      static_cast<float>(rng.Below(411) - 24),
+                      rng.Below(8),
+                      {},
+                      {},
+                      0};
             c.params.rotation = static_cast<float>(rng.Below(360));
             c.params.color = ColorARGB(255, 255, 255, i % 5 == 0 ? 128 + rng.Below(127) : 255);
             Add(c);
@@ -162,7 +182,8 @@ struct Scene {
 
     void Add(Command c) {
         if (c.kind != Kind::Transition)
-            for (auto& corner : c.corners) corner = c.params.color;
+            for (auto& corner : c.corners)
+                corner = c.params.color;
         commands.push_back(c);
     }
 
@@ -174,8 +195,8 @@ struct Scene {
             if (onlyKind >= 0 && static_cast<int>(c.kind) != onlyKind) continue;
             screen.SetAntiAliasing(smoothing && Smoothed(c.kind));
             if (c.kind == Kind::Transition)
-                c.item->Draw4Col(c.x, c.y, c.params, c.corners[0], c.corners[1], c.corners[2], c.corners[3], c.tile,
-                                 c.mode);
+                c.item->Draw4Col(c.x, c.y, c.params, c.corners[0], c.corners[1], c.corners[2], c.corners[3],
+                                 c.tile, c.mode);
             else
                 c.item->Draw(c.x, c.y, c.params, c.tile, c.mode);
         }
@@ -184,7 +205,7 @@ struct Scene {
 
 // The same commands through SDL's software renderer into a 640×480 ARGB8888 surface.
 class SdlScene {
-public:
+  public:
     SdlScene(Scene& scene, bool smoothing) : scene_(scene) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
@@ -203,7 +224,8 @@ public:
         }
     }
     ~SdlScene() {
-        for (auto& [item, t] : textures_) SDL_DestroyTexture(t);
+        for (auto& [item, t] : textures_)
+            SDL_DestroyTexture(t);
         if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
         if (surface_ != nullptr) SDL_FreeSurface(surface_);
     }
@@ -217,9 +239,11 @@ public:
             if (!InCommonPart(c.kind)) continue;
             SDL_Texture* t = textures_[c.item];
             const TImageListItem& item = *c.item;
-            const int col = c.tile % item.NumOfColumns, row = std::min(c.tile / item.NumOfColumns, item.NumOfRows - 1);
+            const int col = c.tile % item.NumOfColumns,
+                      row = std::min(c.tile / item.NumOfColumns, item.NumOfRows - 1);
             const SDL_Rect src{col * item.TileWidth, row * item.TileHeight, item.TileWidth, item.TileHeight};
-            const SDL_FRect dst{c.x, c.y, static_cast<float>(item.TileWidth), static_cast<float>(item.TileHeight)};
+            const SDL_FRect dst{c.x, c.y, static_cast<float>(item.TileWidth),
+                                static_cast<float>(item.TileHeight)};
             const TOmegaColor color = c.params.color;
             SDL_SetTextureColorMod(t, static_cast<Uint8>(RedOf(color)), static_cast<Uint8>(GreenOf(color)),
                                    static_cast<Uint8>(BlueOf(color)));
@@ -232,7 +256,7 @@ public:
         SDL_RenderFlush(renderer_);
     }
 
-private:
+  private:
     Scene& scene_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -279,22 +303,25 @@ void BM_SdlCommonPart(benchmark::State& state) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    for (auto _ : state) sdl.Draw();
+    for (auto _ : state)
+        sdl.Draw();
 }
 BENCHMARK(BM_SdlCommonPart)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The console report, plus a summary of the per-frame times and the ratio. CPU time is the
 // figure for one core; wall time also counts waiting for the core on a busy machine.
 class SummaryReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 // With --benchmark_repetitions the best run counts: on a shared machine the
                 // slower ones measure the neighbours.
-                const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
-                auto [it, fresh] = times_.try_emplace(name, Times{run.GetAdjustedCPUTime(), run.GetAdjustedRealTime()});
+                const std::string name =
+                    run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+                auto [it, fresh] =
+                    times_.try_emplace(name, Times{run.GetAdjustedCPUTime(), run.GetAdjustedRealTime()});
                 if (!fresh) {
                     it->second.cpu = std::min(it->second.cpu, run.GetAdjustedCPUTime());
                     it->second.wall = std::min(it->second.wall, run.GetAdjustedRealTime());
@@ -302,9 +329,10 @@ public:
             }
     }
     void Summary() const {
-        static const char* const kKinds[] = {"ground tiles", "transitions", "shadows", "objects",
+        static const char* const kKinds[] = {"ground tiles",      "transitions", "shadows",       "objects",
                                              "turned characters", "text glyphs", "crypt darkness"};
-        std::printf("\nBest of the repetitions; CPU time is one core's, wall time also counts waiting for it.\n");
+        std::printf(
+            "\nBest of the repetitions; CPU time is one core's, wall time also counts waiting for it.\n");
         std::printf("Each kind of draw alone (us, CPU / wall), smoothing on:\n");
         for (int k = 0; k < 7; ++k) {
             const auto t = Get("BM_OurKind/" + std::to_string(k));
@@ -324,7 +352,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Times {
         double cpu = -1, wall = -1;
     };
@@ -335,7 +363,7 @@ private:
     std::map<std::string, Times> times_;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

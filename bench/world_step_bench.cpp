@@ -27,14 +27,14 @@ namespace {
 
 // A small fixed generator, so every run builds the same world.
 class Lcg {
-public:
+  public:
     std::uint32_t Next() {
         state_ = state_ * 1664525u + 1013904223u;
         return state_ >> 8;
     }
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
 
-private:
+  private:
     std::uint32_t state_ = 2024;
 };
 
@@ -54,8 +54,10 @@ void ZbudujSwiat() {
             for (int k = 0; k < kBokMapy; ++k) {
                 const bool brzeg = w < 2 || k < 2 || w > 253 || k > 253;
                 Mapa.Grunty[m][w][k] = static_cast<std::uint8_t>(brzeg ? 16 : 1 + los.Below(12));
-                Mapa.NadGrunty[m][w][k] = static_cast<std::uint8_t>(los.Below(4) == 0 ? 0x90 | (1 + los.Below(14)) : 0);
-                Mapa.Obiekty[m][w][k] = static_cast<std::uint8_t>(!brzeg && los.Below(10) == 0 ? 1 + los.Below(20) : 0);
+                Mapa.NadGrunty[m][w][k] =
+                    static_cast<std::uint8_t>(los.Below(4) == 0 ? 0x90 | (1 + los.Below(14)) : 0);
+                Mapa.Obiekty[m][w][k] =
+                    static_cast<std::uint8_t>(!brzeg && los.Below(10) == 0 ? 1 + los.Below(20) : 0);
             }
     // The characters: the busiest quarter around the hero gets a third of them.
     const auto wolnePole = [&](int od, int zakres, int& k, int& w) {
@@ -122,13 +124,16 @@ BENCHMARK(BM_KrokSwiata)->Unit(benchmark::kMicrosecond);
 Image Kafle(int bok, int ile, std::uint32_t ziarno, bool przezroczyste) {
     Image img(bok * ile, bok, 0);
     Lcg los;
-    for (std::uint32_t n = 0; n < ziarno; ++n) los.Next();
+    for (std::uint32_t n = 0; n < ziarno; ++n)
+        los.Next();
     for (int y = 0; y < bok; ++y)
         for (int x = 0; x < bok * ile; ++x) {
             const int dx = x % bok - bok / 2, dy = y - bok / 2;
             const bool wnetrze = dx * dx + dy * dy < bok * bok / 5;
             const auto c = static_cast<std::uint8_t>(los.Below(256));
-            img.at(x, y) = przezroczyste && !wnetrze ? 0u : ColorARGB(c, 255 - c, (x / bok) * 9, przezroczyste ? 220 : 255);
+            img.at(x, y) = przezroczyste && !wnetrze
+                               ? 0u
+                               : ColorARGB(c, 255 - c, (x / bok) * 9, przezroczyste ? 220 : 255);
         }
     return img;
 }
@@ -143,7 +148,8 @@ void BM_RysujMape(benchmark::State& state) {
         TImageListItem item;
         item.TileWidth = bok[n];
         item.TileHeight = n == 8 ? 480 : bok[n];
-        item.Picture = n == 8 ? Image(640, 480, 0xFF808080u) : Kafle(bok[n], ile[n], static_cast<std::uint32_t>(n), n != 0);
+        item.Picture = n == 8 ? Image(640, 480, 0xFF808080u)
+                              : Kafle(bok[n], ile[n], static_cast<std::uint32_t>(n), n != 0);
         gra.OmegaMapGrafa.Items.push_back(std::move(item));
     }
     gra.OmegaMapGrafa.Init(&gra.OmegaEkran);

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/katalog.h"
 #include "characters/postac.h"
 #include "engine/rounding.h"
 #include "shell/losowanie.h"
-#include "characters/katalog.h"
 #include "world/klasa.h"
 
 namespace {

@@ -21,9 +21,17 @@ constexpr TOmegaColor ColorFromTColorAlpha(std::int64_t c, int alpha) {
     return (ColorFromTColor(c) & 0x00FFFFFFu) | (static_cast<std::uint32_t>(alpha & 0xFF) << 24);
 }
 
-constexpr int AlphaOf(TOmegaColor c) { return static_cast<int>(c >> 24); }
-constexpr int RedOf(TOmegaColor c) { return static_cast<int>((c >> 16) & 0xFF); }
-constexpr int GreenOf(TOmegaColor c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(TOmegaColor c) { return static_cast<int>(c & 0xFF); }
+constexpr int AlphaOf(TOmegaColor c) {
+    return static_cast<int>(c >> 24);
+}
+constexpr int RedOf(TOmegaColor c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
+constexpr int GreenOf(TOmegaColor c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(TOmegaColor c) {
+    return static_cast<int>(c & 0xFF);
+}
 
 constexpr TOmegaColor kOpaqueWhite = 0xFFFFFFFFu;

@@ -47,9 +47,9 @@ void BlendRowScalar(std::uint32_t* dst, const std::uint32_t* src, int n, std::ui
         if constexpr (Tinted) s = Modulate(s, color);
         if constexpr (Mode == 0 || Mode == 2) {
             const std::uint32_t a = s >> 24;
-            if (a == 0) continue;  // fully transparent: no change
+            if (a == 0) continue; // fully transparent: no change
             if (Mode == 0 && a == 255) {
-                dst[i] = s;  // fully opaque: a copy
+                dst[i] = s; // fully opaque: a copy
                 continue;
             }
         }
@@ -57,21 +57,24 @@ void BlendRowScalar(std::uint32_t* dst, const std::uint32_t* src, int n, std::ui
     }
 }
 
-void ModulateRampScalar(std::uint32_t* px, int n, std::array<std::int32_t, 4> acc, std::array<std::int32_t, 4> step) {
+void ModulateRampScalar(std::uint32_t* px, int n, std::array<std::int32_t, 4> acc,
+                        std::array<std::int32_t, 4> step) {
     for (int i = 0; i < n; ++i) {
         std::uint32_t ch[4];
         for (std::size_t k = 0; k < 4; ++k) {
             ch[k] = static_cast<std::uint32_t>(std::clamp(acc[k] >> 16, 0, 255));
             // Wrapping, like the wide versions: only nonsense input could ever wrap.
-            acc[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(acc[k]) + static_cast<std::uint32_t>(step[k]));
+            acc[k] = static_cast<std::int32_t>(static_cast<std::uint32_t>(acc[k]) +
+                                               static_cast<std::uint32_t>(step[k]));
         }
         px[i] = Modulate(px[i], Pack(ch[3], ch[2], ch[1], ch[0]));
     }
 }
 
-void BilinearRunScalar(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_t* r1, int n, std::uint32_t fx,
-                       std::uint32_t fy) {
-    for (int i = 0; i < n; ++i) out[i] = Lerp2(Lerp2(r0[i], r0[i + 1], fx), Lerp2(r1[i], r1[i + 1], fx), fy);
+void BilinearRunScalar(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_t* r1, int n,
+                       std::uint32_t fx, std::uint32_t fy) {
+    for (int i = 0; i < n; ++i)
+        out[i] = Lerp2(Lerp2(r0[i], r0[i + 1], fx), Lerp2(r1[i], r1[i + 1], fx), fy);
 }
 
 // Bilinear samples whose four neighbours all lie inside the texture.
@@ -79,8 +82,10 @@ void BilinearInsideScalar(const Texture& tex, std::uint32_t* out, int n, std::in
                           std::int64_t dX, std::int64_t dY, bool /*clearIsNothing*/) {
     const auto w = static_cast<std::size_t>(tex.w);
     for (int i = 0; i < n; ++i, X += dX, Y += dY) {
-        const std::uint32_t* a = tex.px + static_cast<std::size_t>(Y >> 16) * w + static_cast<std::size_t>(X >> 16);
-        const auto fx = static_cast<std::uint32_t>((X >> 8) & 0xFF), fy = static_cast<std::uint32_t>((Y >> 8) & 0xFF);
+        const std::uint32_t* a =
+            tex.px + static_cast<std::size_t>(Y >> 16) * w + static_cast<std::size_t>(X >> 16);
+        const auto fx = static_cast<std::uint32_t>((X >> 8) & 0xFF),
+                   fy = static_cast<std::uint32_t>((Y >> 8) & 0xFF);
         out[i] = Lerp2(Lerp2(a[0], a[1], fx), Lerp2(a[w], a[w + 1], fx), fy);
     }
 }
@@ -94,7 +99,9 @@ inline __m128i Div255x8(__m128i x) {
     return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
 }
 // Each pixel's alpha copied into its four lanes.
-inline __m128i AlphaLanes(__m128i px16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, 0xFF), 0xFF); }
+inline __m128i AlphaLanes(__m128i px16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, 0xFF), 0xFF);
+}
 
 template <int Mode> inline __m128i Blend16(__m128i s16, __m128i d16) {
     const __m128i c255 = _mm_set1_epi16(255);
@@ -107,7 +114,7 @@ template <int Mode> inline __m128i Blend16(__m128i s16, __m128i d16) {
         return _mm_add_epi16(d16, Div255x8(_mm_mullo_epi16(s16, s16)));
     } else if constexpr (Mode == 7) {
         return Div255x8(_mm_mullo_epi16(d16, _mm_sub_epi16(c255, s16)));
-    } else {  // 11
+    } else { // 11
         return _mm_add_epi16(Div255x8(_mm_mullo_epi16(s16, d16)), Div255x8(_mm_mullo_epi16(d16, d16)));
     }
 }
@@ -154,7 +161,8 @@ void BlendRowSse2(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint
     BlendRowScalar<Mode, Tinted>(dst + i, src + i, n - i, color);
 }
 
-void ModulateRampSse2(std::uint32_t* px, int n, std::array<std::int32_t, 4> acc, std::array<std::int32_t, 4> step) {
+void ModulateRampSse2(std::uint32_t* px, int n, std::array<std::int32_t, 4> acc,
+                      std::array<std::int32_t, 4> step) {
     int i = 0;
     const __m128i zero = _mm_setzero_si128();
     const __m128i max255 = _mm_set1_epi16(255);
@@ -185,21 +193,25 @@ inline __m128i Lerp16(__m128i a, __m128i b, __m128i w0, __m128i w1) {
         _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, w0), _mm_mullo_epi16(b, w1)), _mm_set1_epi16(128)), 8);
 }
 
-void BilinearRunSse2(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_t* r1, int n, std::uint32_t fx,
-                     std::uint32_t fy) {
+void BilinearRunSse2(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_t* r1, int n,
+                     std::uint32_t fx, std::uint32_t fy) {
     int i = 0;
     const __m128i zero = _mm_setzero_si128();
-    const __m128i wx1 = _mm_set1_epi16(static_cast<short>(fx)), wx0 = _mm_set1_epi16(static_cast<short>(256 - fx));
-    const __m128i wy1 = _mm_set1_epi16(static_cast<short>(fy)), wy0 = _mm_set1_epi16(static_cast<short>(256 - fy));
+    const __m128i wx1 = _mm_set1_epi16(static_cast<short>(fx)),
+                  wx0 = _mm_set1_epi16(static_cast<short>(256 - fx));
+    const __m128i wy1 = _mm_set1_epi16(static_cast<short>(fy)),
+                  wy0 = _mm_set1_epi16(static_cast<short>(256 - fy));
     for (; i + 4 <= n; i += 4) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + i + 1));
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r1 + i));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r1 + i + 1));
-        const __m128i lo = Lerp16(Lerp16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wx0, wx1),
-                                  Lerp16(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(d, zero), wx0, wx1), wy0, wy1);
-        const __m128i hi = Lerp16(Lerp16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wx0, wx1),
-                                  Lerp16(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(d, zero), wx0, wx1), wy0, wy1);
+        const __m128i lo =
+            Lerp16(Lerp16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wx0, wx1),
+                   Lerp16(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(d, zero), wx0, wx1), wy0, wy1);
+        const __m128i hi =
+            Lerp16(Lerp16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wx0, wx1),
+                   Lerp16(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(d, zero), wx0, wx1), wy0, wy1);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
     }
     BilinearRunScalar(out + i, r0 + i, r1 + i, n - i, fx, fy);
@@ -235,8 +247,8 @@ void BilinearInsideSse2(const Texture& tex, std::uint32_t* out, int n, std::int6
                                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
         const __m128i bottom = _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + w)),
                                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + w)));
-        if (clearIsNothing &&
-            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(top, bottom), alphaMask), zero)) == 0xFFFF) {
+        if (clearIsNothing && _mm_movemask_epi8(_mm_cmpeq_epi32(
+                                  _mm_and_si128(_mm_or_si128(top, bottom), alphaMask), zero)) == 0xFFFF) {
             // All eight neighbours fully transparent, as in the empty corners of a turned sprite.
             _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), zero);
             continue;
@@ -245,7 +257,8 @@ void BilinearInsideSse2(const Texture& tex, std::uint32_t* out, int n, std::int6
         const __m128i gx = _mm_sub_epi16(w256, fx), gy = _mm_sub_epi16(w256, fy);
         // Lanes: left texels of both pixels, then right texels of both.
         const __m128i upper = Lerp16(_mm_unpacklo_epi8(top, zero), _mm_unpackhi_epi8(top, zero), gx, fx);
-        const __m128i lower = Lerp16(_mm_unpacklo_epi8(bottom, zero), _mm_unpackhi_epi8(bottom, zero), gx, fx);
+        const __m128i lower =
+            Lerp16(_mm_unpacklo_epi8(bottom, zero), _mm_unpackhi_epi8(bottom, zero), gx, fx);
         const __m128i result = Lerp16(upper, lower, gy, fy);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(result, result));
     }
@@ -278,8 +291,9 @@ template <int Mode> MORVANE_AVX2 inline __m256i Blend16x(__m256i s16, __m256i d1
         return _mm256_add_epi16(d16, Div255x16(_mm256_mullo_epi16(s16, s16)));
     } else if constexpr (Mode == 7) {
         return Div255x16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(c255, s16)));
-    } else {  // 11
-        return _mm256_add_epi16(Div255x16(_mm256_mullo_epi16(s16, d16)), Div255x16(_mm256_mullo_epi16(d16, d16)));
+    } else { // 11
+        return _mm256_add_epi16(Div255x16(_mm256_mullo_epi16(s16, d16)),
+                                Div255x16(_mm256_mullo_epi16(d16, d16)));
     }
 }
 
@@ -315,7 +329,7 @@ MORVANE_AVX2 void BlendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(result, amask));
     }
-    _mm256_zeroupper();  // the rest of the program runs SSE code: leave no wide state behind
+    _mm256_zeroupper(); // the rest of the program runs SSE code: leave no wide state behind
     BlendRowSse2<Mode, Tinted>(dst + i, src + i, n - i, color);
 }
 
@@ -339,12 +353,12 @@ MORVANE_AVX2 void BilinearRunAvx2(std::uint32_t* out, const std::uint32_t* r0, c
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r0 + i + 1));
         const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1 + i));
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r1 + i + 1));
-        const __m256i lo =
-            Lerp16x(Lerp16x(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), wx0, wx1),
-                    Lerp16x(_mm256_unpacklo_epi8(c, zero), _mm256_unpacklo_epi8(d, zero), wx0, wx1), wy0, wy1);
-        const __m256i hi =
-            Lerp16x(Lerp16x(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), wx0, wx1),
-                    Lerp16x(_mm256_unpackhi_epi8(c, zero), _mm256_unpackhi_epi8(d, zero), wx0, wx1), wy0, wy1);
+        const __m256i lo = Lerp16x(
+            Lerp16x(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), wx0, wx1),
+            Lerp16x(_mm256_unpacklo_epi8(c, zero), _mm256_unpacklo_epi8(d, zero), wx0, wx1), wy0, wy1);
+        const __m256i hi = Lerp16x(
+            Lerp16x(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), wx0, wx1),
+            Lerp16x(_mm256_unpackhi_epi8(c, zero), _mm256_unpackhi_epi8(d, zero), wx0, wx1), wy0, wy1);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
     }
     _mm256_zeroupper();
@@ -353,14 +367,16 @@ MORVANE_AVX2 void BilinearRunAvx2(std::uint32_t* out, const std::uint32_t* r0, c
 
 // Four pixels at a time. The weights come from 32-bit lanes, so the coordinates must fit in
 // 31 bits (the caller checks).
-MORVANE_AVX2 void BilinearInsideAvx2(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y,
-                                     std::int64_t dX, std::int64_t dY, bool clearIsNothing) {
+MORVANE_AVX2 void BilinearInsideAvx2(const Texture& tex, std::uint32_t* out, int n, std::int64_t X,
+                                     std::int64_t Y, std::int64_t dX, std::int64_t dY, bool clearIsNothing) {
     const auto w = static_cast<std::size_t>(tex.w);
     int i = 0;
     if (n >= 4) {
         // Coordinates of pixels i..i+3 in 32-bit lanes. Steps may wrap; the coordinates the
         // loop reads are all inside the texture, so the wrapped sums are exact.
-        auto lo32 = [](std::int64_t v) { return static_cast<int>(static_cast<std::uint32_t>(v & 0xFFFFFFFF)); };
+        auto lo32 = [](std::int64_t v) {
+            return static_cast<int>(static_cast<std::uint32_t>(v & 0xFFFFFFFF));
+        };
         __m128i xv = _mm_setr_epi32(lo32(X), lo32(X + dX), lo32(X + 2 * dX), lo32(X + 3 * dX));
         __m128i yv = _mm_setr_epi32(lo32(Y), lo32(Y + dY), lo32(Y + 2 * dY), lo32(Y + 3 * dY));
         const __m128i xStep = _mm_set1_epi32(lo32(4 * dX)), yStep = _mm_set1_epi32(lo32(4 * dY));
@@ -379,46 +395,50 @@ MORVANE_AVX2 void BilinearInsideAvx2(const Texture& tex, std::uint32_t* out, int
             return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(
                 tex.px + (static_cast<std::size_t>(y >> 16) + 1) * w + static_cast<std::size_t>(x >> 16)));
         };
-        for (; i + 4 <= n; i += 4, X += 4 * dX, Y += 4 * dY, xv = _mm_add_epi32(xv, xStep),
-                           yv = _mm_add_epi32(yv, yStep)) {
-            const std::int64_t X1 = X + dX, Y1 = Y + dY, X2 = X1 + dX, Y2 = Y1 + dY, X3 = X2 + dX, Y3 = Y2 + dY;
-            const __m256i top = _mm256_inserti128_si256(
-                _mm256_castsi128_si256(_mm_unpacklo_epi64(pair(X, Y), pair(X1, Y1))),
-                _mm_unpacklo_epi64(pair(X2, Y2), pair(X3, Y3)), 1);
+        for (; i + 4 <= n;
+             i += 4, X += 4 * dX, Y += 4 * dY, xv = _mm_add_epi32(xv, xStep), yv = _mm_add_epi32(yv, yStep)) {
+            const std::int64_t X1 = X + dX, Y1 = Y + dY, X2 = X1 + dX, Y2 = Y1 + dY, X3 = X2 + dX,
+                               Y3 = Y2 + dY;
+            const __m256i top =
+                _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(X, Y), pair(X1, Y1))),
+                                        _mm_unpacklo_epi64(pair(X2, Y2), pair(X3, Y3)), 1);
             const __m256i bottom = _mm256_inserti128_si256(
                 _mm256_castsi128_si256(_mm_unpacklo_epi64(pairBelow(X, Y), pairBelow(X1, Y1))),
                 _mm_unpacklo_epi64(pairBelow(X2, Y2), pairBelow(X3, Y3)), 1);
             if (clearIsNothing &&
-                _mm256_testz_si256(_mm256_or_si256(top, bottom), amask) != 0) {  // all fully transparent
+                _mm256_testz_si256(_mm256_or_si256(top, bottom), amask) != 0) { // all fully transparent
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_setzero_si128());
                 continue;
             }
             // Left texels of the four pixels in the low half, right texels in the high half.
             const __m256i t = _mm256_permute4x64_epi64(_mm256_shuffle_epi32(top, 0xD8), 0xD8);
             const __m256i b = _mm256_permute4x64_epi64(_mm256_shuffle_epi32(bottom, 0xD8), 0xD8);
-            const __m256i fx = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(_mm_and_si128(_mm_srli_epi32(xv, 8), low8), spread));
-            const __m256i fy = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(_mm_and_si128(_mm_srli_epi32(yv, 8), low8), spread));
+            const __m256i fx =
+                _mm256_cvtepu8_epi16(_mm_shuffle_epi8(_mm_and_si128(_mm_srli_epi32(xv, 8), low8), spread));
+            const __m256i fy =
+                _mm256_cvtepu8_epi16(_mm_shuffle_epi8(_mm_and_si128(_mm_srli_epi32(yv, 8), low8), spread));
             const __m256i gx = _mm256_sub_epi16(w256, fx), gy = _mm256_sub_epi16(w256, fy);
             const __m256i up = Lerp16x(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(t)),
                                        _mm256_cvtepu8_epi16(_mm256_extracti128_si256(t, 1)), gx, fx);
             const __m256i down = Lerp16x(_mm256_cvtepu8_epi16(_mm256_castsi256_si128(b)),
                                          _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1)), gx, fx);
             const __m256i result = Lerp16x(up, down, gy, fy);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                             _mm_packus_epi16(_mm256_castsi256_si128(result), _mm256_extracti128_si256(result, 1)));
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(out + i),
+                _mm_packus_epi16(_mm256_castsi256_si128(result), _mm256_extracti128_si256(result, 1)));
         }
         _mm256_zeroupper();
     }
     BilinearInsideScalar(tex, out + i, n - i, X, Y, dX, dY, clearIsNothing);
 }
-#endif  // MORVANE_DRAW_X86
+#endif // MORVANE_DRAW_X86
 
 // The pixels i of [0, n) for which lo <= (V + i·dV) >> 16 < hi, as [first, last): a row's
 // texel coordinates run linearly, so the part that stays inside the texture is one stretch. The
 // estimate in floating point is corrected by exact tests; a range found too small only costs
 // speed (those pixels are clamped one by one).
-void InsideRange(std::int64_t V, std::int64_t dV, double inv, std::int64_t lo, std::int64_t hi, int n, int& first,
-                 int& last) {
+void InsideRange(std::int64_t V, std::int64_t dV, double inv, std::int64_t lo, std::int64_t hi, int n,
+                 int& first, int& last) {
     const std::int64_t A = lo * 65536, B = hi * 65536;
     auto inside = [&](int i) {
         const std::int64_t v = V + i * dV;
@@ -433,14 +453,18 @@ void InsideRange(std::int64_t V, std::int64_t dV, double inv, std::int64_t lo, s
     double from = static_cast<double>(A - V) * inv, to = static_cast<double>(B - V) * inv;
     if (dV < 0) std::swap(from, to);
     auto toIndex = [n](double v) {
-        return v > 0 ? (v < n ? static_cast<int>(v) : n) : 0;  // also for not-a-number
+        return v > 0 ? (v < n ? static_cast<int>(v) : n) : 0; // also for not-a-number
     };
     first = toIndex(from);
-    while (first < n && !inside(first)) ++first;
-    while (first > 0 && inside(first - 1)) --first;
+    while (first < n && !inside(first))
+        ++first;
+    while (first > 0 && inside(first - 1))
+        --first;
     last = std::max(first, toIndex(to));
-    while (last > first && !inside(last - 1)) --last;
-    while (last < n && inside(last)) ++last;
+    while (last > first && !inside(last - 1))
+        --last;
+    while (last < n && inside(last))
+        ++last;
 }
 
 template <bool Tinted>
@@ -448,36 +472,72 @@ void BlendRowDispatch(int mode, std::uint32_t* dst, const std::uint32_t* src, in
 #if MORVANE_DRAW_X86
     if (g_level == SimdLevel::Avx2) {
         switch (mode) {
-        case 1: BlendRowAvx2<1, Tinted>(dst, src, n, color); return;
-        case 2: BlendRowAvx2<2, Tinted>(dst, src, n, color); return;
-        case 4: BlendRowAvx2<4, Tinted>(dst, src, n, color); return;
-        case 7: BlendRowAvx2<7, Tinted>(dst, src, n, color); return;
-        case 11: BlendRowAvx2<11, Tinted>(dst, src, n, color); return;
-        default: BlendRowAvx2<0, Tinted>(dst, src, n, color); return;
+        case 1:
+            BlendRowAvx2<1, Tinted>(dst, src, n, color);
+            return;
+        case 2:
+            BlendRowAvx2<2, Tinted>(dst, src, n, color);
+            return;
+        case 4:
+            BlendRowAvx2<4, Tinted>(dst, src, n, color);
+            return;
+        case 7:
+            BlendRowAvx2<7, Tinted>(dst, src, n, color);
+            return;
+        case 11:
+            BlendRowAvx2<11, Tinted>(dst, src, n, color);
+            return;
+        default:
+            BlendRowAvx2<0, Tinted>(dst, src, n, color);
+            return;
         }
     }
     if (g_level == SimdLevel::Sse2) {
         switch (mode) {
-        case 1: BlendRowSse2<1, Tinted>(dst, src, n, color); return;
-        case 2: BlendRowSse2<2, Tinted>(dst, src, n, color); return;
-        case 4: BlendRowSse2<4, Tinted>(dst, src, n, color); return;
-        case 7: BlendRowSse2<7, Tinted>(dst, src, n, color); return;
-        case 11: BlendRowSse2<11, Tinted>(dst, src, n, color); return;
-        default: BlendRowSse2<0, Tinted>(dst, src, n, color); return;
+        case 1:
+            BlendRowSse2<1, Tinted>(dst, src, n, color);
+            return;
+        case 2:
+            BlendRowSse2<2, Tinted>(dst, src, n, color);
+            return;
+        case 4:
+            BlendRowSse2<4, Tinted>(dst, src, n, color);
+            return;
+        case 7:
+            BlendRowSse2<7, Tinted>(dst, src, n, color);
+            return;
+        case 11:
+            BlendRowSse2<11, Tinted>(dst, src, n, color);
+            return;
+        default:
+            BlendRowSse2<0, Tinted>(dst, src, n, color);
+            return;
         }
     }
 #endif
     switch (mode) {
-    case 1: BlendRowScalar<1, Tinted>(dst, src, n, color); return;
-    case 2: BlendRowScalar<2, Tinted>(dst, src, n, color); return;
-    case 4: BlendRowScalar<4, Tinted>(dst, src, n, color); return;
-    case 7: BlendRowScalar<7, Tinted>(dst, src, n, color); return;
-    case 11: BlendRowScalar<11, Tinted>(dst, src, n, color); return;
-    default: BlendRowScalar<0, Tinted>(dst, src, n, color); return;
+    case 1:
+        BlendRowScalar<1, Tinted>(dst, src, n, color);
+        return;
+    case 2:
+        BlendRowScalar<2, Tinted>(dst, src, n, color);
+        return;
+    case 4:
+        BlendRowScalar<4, Tinted>(dst, src, n, color);
+        return;
+    case 7:
+        BlendRowScalar<7, Tinted>(dst, src, n, color);
+        return;
+    case 11:
+        BlendRowScalar<11, Tinted>(dst, src, n, color);
+        return;
+    default:
+        BlendRowScalar<0, Tinted>(dst, src, n, color);
+        return;
     }
 }
 
-}  // namespace
+} // namespace
 
 SimdLevel BestSimdLevel() {
 #if MORVANE_DRAW_X86
@@ -491,8 +551,12 @@ SimdLevel BestSimdLevel() {
 #endif
 }
 
-void SetSimdLevel(SimdLevel level) { g_level = std::min(level, BestSimdLevel()); }
-SimdLevel CurrentSimdLevel() { return g_level; }
+void SetSimdLevel(SimdLevel level) {
+    g_level = std::min(level, BestSimdLevel());
+}
+SimdLevel CurrentSimdLevel() {
+    return g_level;
+}
 
 void BlendRow(int mode, std::uint32_t* dst, const std::uint32_t* src, int n) {
     BlendRowDispatch<false>(mode, dst, src, n, 0xFFFFFFFFu);
@@ -502,7 +566,8 @@ void BlendRowTinted(int mode, std::uint32_t* dst, const std::uint32_t* src, int 
     BlendRowDispatch<true>(mode, dst, src, n, color);
 }
 
-void ModulateRamp(std::uint32_t* px, int n, std::array<std::int32_t, 4> acc, std::array<std::int32_t, 4> step) {
+void ModulateRamp(std::uint32_t* px, int n, std::array<std::int32_t, 4> acc,
+                  std::array<std::int32_t, 4> step) {
 #if MORVANE_DRAW_X86
     if (g_level != SimdLevel::Scalar) {
         ModulateRampSse2(px, n, acc, step);
@@ -512,8 +577,8 @@ void ModulateRamp(std::uint32_t* px, int n, std::array<std::int32_t, 4> acc, std
     ModulateRampScalar(px, n, acc, step);
 }
 
-void BilinearRun(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_t* r1, int n, std::uint32_t fx,
-                 std::uint32_t fy) {
+void BilinearRun(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_t* r1, int n,
+                 std::uint32_t fx, std::uint32_t fy) {
 #if MORVANE_DRAW_X86
     if (g_level == SimdLevel::Avx2) {
         BilinearRunAvx2(out, r0, r1, n, fx, fy);
@@ -527,8 +592,8 @@ void BilinearRun(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_
     BilinearRunScalar(out, r0, r1, n, fx, fy);
 }
 
-void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y, const RowStep& step,
-                  bool clearIsNothing) {
+void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y,
+                  const RowStep& step, bool clearIsNothing) {
     // Where all four neighbours lie inside the texture they are read without clamping; at the
     // texture's edges they are clamped one by one.
     const std::int64_t dX = step.dX, dY = step.dY;
@@ -537,12 +602,14 @@ void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X,
     InsideRange(Y, dY, step.invY, 0, tex.h - 1, n, fy0, ly0);
     const int first = std::max(fx0, fy0);
     const int last = std::max(first, std::min(lx0, ly0));
-    for (int i = 0; i < first; ++i) out[i] = SampleBilinear(tex, X + i * dX, Y + i * dY);
-    for (int i = last; i < n; ++i) out[i] = SampleBilinear(tex, X + i * dX, Y + i * dY);
+    for (int i = 0; i < first; ++i)
+        out[i] = SampleBilinear(tex, X + i * dX, Y + i * dY);
+    for (int i = last; i < n; ++i)
+        out[i] = SampleBilinear(tex, X + i * dX, Y + i * dY);
     const std::int64_t X0 = X + first * dX, Y0 = Y + first * dY;
     const int count = last - first;
 #if MORVANE_DRAW_X86
-    constexpr int kLaneLimit = 32767;  // coordinates that fit the 32-bit lanes
+    constexpr int kLaneLimit = 32767; // coordinates that fit the 32-bit lanes
     if (g_level == SimdLevel::Avx2 && tex.w <= kLaneLimit && tex.h <= kLaneLimit) {
         BilinearInsideAvx2(tex, out + first, count, X0, Y0, dX, dY, clearIsNothing);
         return;
@@ -555,4 +622,4 @@ void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X,
     BilinearInsideScalar(tex, out + first, count, X0, Y0, dX, dY, clearIsNothing);
 }
 
-}  // namespace draw_kernels
+} // namespace draw_kernels

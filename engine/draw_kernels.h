@@ -23,7 +23,9 @@ inline std::uint32_t Div255(std::uint32_t x) {
     x += 128;
     return (x + (x >> 8)) >> 8;
 }
-inline std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) { return Div255(a * b); }
+inline std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) {
+    return Div255(a * b);
+}
 
 inline std::uint32_t Pack(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     return (a << 24) | (r << 16) | (g << 8) | b;
@@ -38,7 +40,8 @@ inline std::uint32_t Modulate(std::uint32_t texel, std::uint32_t color) {
 // Linear blend of two pixels, weight f of b in 0..256.
 inline std::uint32_t Lerp2(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
     const std::uint32_t g = 256 - f;
-    const std::uint32_t rb = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f + 0x00800080u) >> 8) & 0x00FF00FFu;
+    const std::uint32_t rb =
+        (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f + 0x00800080u) >> 8) & 0x00FF00FFu;
     const std::uint32_t ag =
         (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f + 0x00800080u) & 0xFF00FF00u;
     return rb | ag;
@@ -49,7 +52,9 @@ struct Texture {
     int w, h;
 };
 
-inline int ClampInt(std::int64_t v, int hi) { return static_cast<int>(v < 0 ? 0 : (v > hi ? hi : v)); }
+inline int ClampInt(std::int64_t v, int hi) {
+    return static_cast<int>(v < 0 ? 0 : (v > hi ? hi : v));
+}
 
 // Texel coordinates in 16.16 fixed point, in texels (nearest: floor, clamped to the edge).
 inline std::uint32_t SampleNearest(const Texture& t, std::int64_t X, std::int64_t Y) {
@@ -81,18 +86,19 @@ void BlendRowTinted(int mode, std::uint32_t* dst, const std::uint32_t* src, int 
 // Multiplies n pixels by colours that run linearly along the row: channel values in 16.16 fixed
 // point, lanes in pixel byte order (blue, green, red, alpha), starting at `acc` and growing by
 // `step` per pixel.
-void ModulateRamp(std::uint32_t* px, int n, std::array<std::int32_t, 4> acc, std::array<std::int32_t, 4> step);
+void ModulateRamp(std::uint32_t* px, int n, std::array<std::int32_t, 4> acc,
+                  std::array<std::int32_t, 4> step);
 
 // out[i] = the bilinear blend of r0[i], r0[i + 1], r1[i], r1[i + 1] with the same weights for
 // every pixel (fx across, fy down, 0..255 of 256).
-void BilinearRun(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_t* r1, int n, std::uint32_t fx,
-                 std::uint32_t fy);
+void BilinearRun(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_t* r1, int n,
+                 std::uint32_t fx, std::uint32_t fy);
 
 // How texel coordinates (16.16) move from one pixel of a row to the next, with the
 // reciprocals the bilinear rows use to find where they stay inside the texture.
 struct RowStep {
     std::int64_t dX = 0, dY = 0;
-    double invX = 0, invY = 0;  // 1 / dX and 1 / dY, 0 for a zero step
+    double invX = 0, invY = 0; // 1 / dX and 1 / dY, 0 for a zero step
     RowStep(std::int64_t x, std::int64_t y)
         : dX(x), dY(y), invX(x != 0 ? 1.0 / static_cast<double>(x) : 0.0),
           invY(y != 0 ? 1.0 / static_cast<double>(y) : 0.0) {}
@@ -101,7 +107,7 @@ struct RowStep {
 // Bilinear samples along a row: texel coordinates (16.16, shifted by half a texel) start at X, Y
 // and move by step per pixel. clearIsNothing: the blend mode weighs colours by their alpha, so a
 // fully transparent sample may be given as 0 whatever its colour.
-void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y, const RowStep& step,
-                  bool clearIsNothing);
+void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y,
+                  const RowStep& step, bool clearIsNothing);
 
-}  // namespace draw_kernels
+} // namespace draw_kernels

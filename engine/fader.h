@@ -4,7 +4,7 @@
 #include "engine/screen.h"
 
 class TOmegaFader {
-public:
+  public:
     explicit TOmegaFader(TOmegaScreen* screen = nullptr);
     void SetScreen(TOmegaScreen* screen) { screen_ = screen; }
 
@@ -24,9 +24,9 @@ public:
     // Opacity of the next Draw, in percent.
     float Level() const { return level_; }
 
-private:
+  private:
     TOmegaScreen* screen_ = nullptr;
-    Image white_;  // one white texel, tinted by the fade colour
+    Image white_; // one white texel, tinted by the fade colour
     bool active_ = false;
     float level_ = 0;
     float step_ = 0;

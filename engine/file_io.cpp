@@ -65,7 +65,7 @@ std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
 }
-}  // namespace
+} // namespace
 
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     std::string temp = path + ".tmp-XXXXXX";
@@ -103,7 +103,8 @@ int RemoveStaleTemporaries(const std::string& folder, const std::function<bool(s
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return 0;
     const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    const auto limit = std::chrono::duration_cast<std::chrono::nanoseconds>(before.time_since_epoch()).count();
+    const auto limit =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(before.time_since_epoch()).count();
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string target = AtomicTargetOf(entry->d_name);
@@ -111,7 +112,8 @@ int RemoveStaleTemporaries(const std::string& folder, const std::function<bool(s
         const std::string path = prefix + entry->d_name;
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        const long long changed = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+        const long long changed =
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
         if (changed < limit && ::unlink(path.c_str()) == 0) ++removed;
     }
     ::closedir(dir);
@@ -143,8 +145,9 @@ std::chrono::system_clock::time_point ProcessStartTime() {
     }
     const long hz = ::sysconf(_SC_CLK_TCK);
     if (boot == 0 || ticks == 0 || hz <= 0) return now;
-    const auto start = std::chrono::system_clock::time_point(std::chrono::seconds(boot)) +
-                       std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                           std::chrono::duration<double>(static_cast<double>(ticks) / static_cast<double>(hz)));
+    const auto start =
+        std::chrono::system_clock::time_point(std::chrono::seconds(boot)) +
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::duration<double>(static_cast<double>(ticks) / static_cast<double>(hz)));
     return std::min(start, now);
 }

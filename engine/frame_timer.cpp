@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-FramePacer::FramePacer(double framesPerSecond, int maxBurst) : period_(1.0 / 30), maxBurst_(std::max(maxBurst, 1)) {
+FramePacer::FramePacer(double framesPerSecond, int maxBurst)
+    : period_(1.0 / 30), maxBurst_(std::max(maxBurst, 1)) {
     SetFramesPerSecond(framesPerSecond);
 }
 
@@ -57,7 +58,7 @@ void TOmegaTimer::FrameDone(double secondsMonotonic) {
         stampCount_ = 0;
     stamps_[static_cast<std::size_t>(stampCount_ % kHistory)] = secondsMonotonic;
     ++stampCount_;
-    if (stampCount_ >= 2 * kHistory) stampCount_ -= kHistory;  // keeps the index small, same ring slot
+    if (stampCount_ >= 2 * kHistory) stampCount_ -= kHistory; // keeps the index small, same ring slot
     const double fps = MeasuredFPS();
     if (fps > 0 && fps < MinFPS)
         slowFrames_ = std::min(slowFrames_ + 1, 1 << 20);

@@ -9,7 +9,7 @@
 // Frames are due on a fixed grid of 1/fps seconds. After a stall (a slow frame, a dragged window)
 // at most `maxBurst` frames run back to back; the grid then restarts from the present.
 class FramePacer {
-public:
+  public:
     explicit FramePacer(double framesPerSecond = 30, int maxBurst = 2);
 
     void SetFramesPerSecond(double framesPerSecond);
@@ -22,7 +22,7 @@ public:
     // Forgets the grid: the next call of FrameDue starts it anew at that time.
     void Reset() { started_ = false; }
 
-private:
+  private:
     double period_;
     int maxBurst_;
     bool started_ = false;
@@ -30,7 +30,7 @@ private:
 };
 
 class TOmegaTimer {
-public:
+  public:
     int TargetFPS = 30;
     int MaxFPS = 60;
     int MinFPS = 15;
@@ -52,11 +52,11 @@ public:
     // True once the measured rate has stayed below MinFPS for FPSWarningFrames frames in a row.
     bool LowFPSWarning() const { return slowFrames_ >= FPSWarningFrames && FPSWarningFrames > 0; }
 
-private:
+  private:
     static constexpr int kHistory = 64;
     FramePacer pacer_;
     int pacerFps_ = 0;
     std::array<double, kHistory> stamps_{};
-    int stampCount_ = 0;  // total recorded, the ring keeps the last kHistory
+    int stampCount_ = 0; // total recorded, the ring keeps the last kHistory
     int slowFrames_ = 0;
 };

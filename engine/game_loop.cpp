@@ -9,14 +9,15 @@ double monotonicSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
-}  // namespace
+} // namespace
 
 void RunGameLoop(GameWindow& window, TOmegaTimer& timer, const GameLoopHandlers& handlers) {
     // Sleeps stay short so that the window keeps answering the system between frames.
     constexpr double kLongestSleep = 0.005;
     while (window.IsOpen() && handlers.keepRunning()) {
         InputEvent event;
-        while (window.PollEvent(event)) handlers.onInput(event);
+        while (window.PollEvent(event))
+            handlers.onInput(event);
         if (!handlers.keepRunning()) break;
         const double now = monotonicSeconds();
         if (!timer.Update(now)) {

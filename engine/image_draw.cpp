@@ -26,7 +26,7 @@ void CosSin(double degrees, double& c, double& s) {
     s = std::sin(rad);
 }
 
-}  // namespace
+} // namespace
 
 void TImageListItem::Draw(float x, float y, int imgIndex, int blendMode) const {
     Draw(x, y, DrawParams{}, imgIndex, blendMode);
@@ -37,13 +37,13 @@ void TImageListItem::Draw(float x, float y, const DrawParams& params, int imgInd
 }
 
 void TImageListItem::Draw4Col(float x, float y, const DrawParams& params, TOmegaColor topLeft,
-                              TOmegaColor topRight, TOmegaColor bottomRight, TOmegaColor bottomLeft, int imgIndex,
-                              int blendMode) const {
+                              TOmegaColor topRight, TOmegaColor bottomRight, TOmegaColor bottomLeft,
+                              int imgIndex, int blendMode) const {
     // The corner colours take the place of params.color.
     if (screen_ == nullptr || !HasTexture()) return;
     TileCoords tile = Tile(imgIndex);
     double w, h;
-    if (imgIndex < 0) {  // the whole texture
+    if (imgIndex < 0) { // the whole texture
         w = Texture.width;
         h = Texture.height;
     } else {
@@ -79,7 +79,8 @@ void TImageListItem::Draw4Col(float x, float y, const DrawParams& params, TOmega
     screen_->DrawQuad(Texture, q, -1);
 }
 
-void TImageListItem::DrawRect(const PixelRect& rect, float x, float y, TOmegaColor color, int blendMode) const {
+void TImageListItem::DrawRect(const PixelRect& rect, float x, float y, TOmegaColor color,
+                              int blendMode) const {
     if (screen_ == nullptr || !HasTexture()) return;
     const int left = std::clamp(rect.left, 0, Texture.width);
     const int right = std::clamp(rect.right, 0, Texture.width);

@@ -18,13 +18,13 @@ struct DrawParams {
     float scaleX = 1;
     float scaleY = 1;
     TOmegaColor color = kOpaqueWhite;
-    unsigned mirror = 0;  // kMirrorHorizontal | kMirrorVertical
+    unsigned mirror = 0; // kMirrorHorizontal | kMirrorVertical
 };
 constexpr unsigned kMirrorHorizontal = 1;
 constexpr unsigned kMirrorVertical = 2;
 
 struct PixelRect {
-    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom excluded
+    int left = 0, top = 0, right = 0, bottom = 0; // right and bottom excluded
 };
 
 // Texture coordinates of one tile, in 0..1 of the texture size.
@@ -32,21 +32,21 @@ struct TileCoords {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
-constexpr std::int64_t kClFuchsia = 0xFF00FF;  // 0x00BBGGRR
+constexpr std::int64_t kClFuchsia = 0xFF00FF; // 0x00BBGGRR
 
 class TImageListItem {
-public:
+  public:
     // Stored properties.
     std::string Name;
-    Image Picture;  // empty when the item has no picture
+    Image Picture; // empty when the item has no picture
     int TileWidth = 0;
     int TileHeight = 0;
-    std::int64_t TransparentColor = kClFuchsia;  // 0x00BBGGRR, as stored
+    std::int64_t TransparentColor = kClFuchsia; // 0x00BBGGRR, as stored
     bool Transparent = false;
     std::string Filepath;
 
     // Made by Init.
-    Image Texture;  // power-of-two sized, colour key applied; empty without a picture
+    Image Texture; // power-of-two sized, colour key applied; empty without a picture
     int ImageWidth = 1, ImageHeight = 1;
     int NumOfColumns = 1, NumOfRows = 1;
 
@@ -75,7 +75,7 @@ public:
     void DrawRect(const PixelRect& rect, float x, float y, TOmegaColor color = kOpaqueWhite,
                   int blendMode = -1) const;
 
-private:
+  private:
     TOmegaScreen* screen_ = nullptr;
     bool initialised_ = false;
     void recomputeTiles();
@@ -83,12 +83,12 @@ private:
 
 enum class LoadResult {
     Ok,
-    Unreadable,  // the file could not be read: the list keeps what it had
-    Damaged,     // the stream is damaged: the list holds the items read before the damage
+    Unreadable, // the file could not be read: the list keeps what it had
+    Damaged,    // the stream is damaged: the list holds the items read before the damage
 };
 
 class TImageListCollection {
-public:
+  public:
     std::vector<TImageListItem> Items;
 
     // Reads the whole file, clears the list, reads the items. Shows the kit's message on failure.
@@ -101,7 +101,7 @@ public:
 
 // An image list bound to the screen: its items' textures are made by Init.
 class TOmegaImageList : public TImageListCollection {
-public:
+  public:
     void Init(TOmegaScreen* screen, const std::string& gameFolder = {});
     void UnInit(bool deleteItems = false);
 };

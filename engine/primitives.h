@@ -4,7 +4,7 @@
 #include "engine/screen.h"
 
 class TOmegaPrimitives {
-public:
+  public:
     explicit TOmegaPrimitives(TOmegaScreen* screen = nullptr) : screen_(screen) {}
     void SetScreen(TOmegaScreen* screen) { screen_ = screen; }
 
@@ -12,6 +12,6 @@ public:
     // with the colour's alpha (src·a + dst·(1−a)).
     void Circle(float x, float y, float radius, TOmegaColor color);
 
-private:
+  private:
     TOmegaScreen* screen_ = nullptr;
 };

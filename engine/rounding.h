@@ -4,7 +4,7 @@
 #include <cstdint>
 
 inline std::int64_t RoundHalfEven(double v) {
-    const double r = std::round(v);  // halves away from zero
+    const double r = std::round(v); // halves away from zero
     if (std::fabs(v - std::trunc(v)) == 0.5) {
         const double t = std::trunc(v);
         return static_cast<std::int64_t>(std::fmod(t, 2.0) == 0.0 ? t : r);

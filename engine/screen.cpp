@@ -53,21 +53,23 @@ inline std::int64_t FloorToInt(double v) {
 }
 
 // v limited to [lo, hi]; not-a-number becomes lo.
-inline double Limit(double v, double lo, double hi) { return v > lo ? (v < hi ? v : hi) : lo; }
+inline double Limit(double v, double lo, double hi) {
+    return v > lo ? (v < hi ? v : hi) : lo;
+}
 
 // The first pixel whose centre is at or after the edge v, limited to 0..hi.
 inline int PixelBound(double v, int hi) {
     const double e = Limit(v - 0.5, -1.0, static_cast<double>(hi));
-    return static_cast<int>(std::clamp<std::int64_t>(-FloorToInt(-e), 0, hi));  // ceil
+    return static_cast<int>(std::clamp<std::int64_t>(-FloorToInt(-e), 0, hi)); // ceil
 }
 
 // 16.16 fixed point, rounded to the nearest step.
 inline std::int64_t ToFixed(double v) {
-    constexpr double kLimit = 1099511627776.0;  // 2^40: far beyond any texture, safe to step
+    constexpr double kLimit = 1099511627776.0; // 2^40: far beyond any texture, safe to step
     return FloorToInt(Limit(v * 65536.0, -kLimit, kLimit) + 0.5);
 }
 inline std::int64_t ToFixedStep(double v) {
-    constexpr double kLimit = 1073741824.0;  // 2^30 per pixel, so a row of steps cannot overflow
+    constexpr double kLimit = 1073741824.0; // 2^30 per pixel, so a row of steps cannot overflow
     return FloorToInt(Limit(v * 65536.0, -kLimit, kLimit) + 0.5);
 }
 
@@ -75,13 +77,13 @@ inline std::int64_t ToFixedStep(double v) {
 // Coverage: the quad's outline crossed with each pixel row.
 
 struct Edge {
-    double x0, y0, y1, slope;  // y0 < y1
+    double x0, y0, y1, slope; // y0 < y1
 };
 
 struct Outline {
     std::array<Edge, 4> edges{};
     int count = 0;
-    int rowBegin = 0, rowEnd = 0;  // rows with pixels, clipped to the frame
+    int rowBegin = 0, rowEnd = 0; // rows with pixels, clipped to the frame
 
     explicit Outline(const std::array<double, 8>& p) {
         double yMin = p[1], yMax = p[1];
@@ -90,7 +92,7 @@ struct Outline {
             double bx = p[(2 * i + 2) % 8], by = p[(2 * i + 3) % 8];
             yMin = std::min(yMin, ay);
             yMax = std::max(yMax, ay);
-            if (ay == by) continue;  // horizontal edges bound rows, never spans
+            if (ay == by) continue; // horizontal edges bound rows, never spans
             // The same edge of two neighbouring quads is stored the same way round, so both
             // compute bit-identical crossings.
             if (ay > by) {
@@ -140,7 +142,7 @@ inline std::int32_t ToFixed32(double v) {
 }
 
 class QuadRaster {
-public:
+  public:
     // A single texel (the fader's colour) looks the same however it is sampled.
     QuadRaster(Image& frame, const Image& tex, const QuadVertex (&q)[4], int mode, bool bilinear)
         : frame_(frame), q_(q), mode_(mode), bilinear_(bilinear && (tex.width > 1 || tex.height > 1)) {
@@ -186,7 +188,7 @@ public:
             RunAffine(Outline(p_), m);
     }
 
-private:
+  private:
     // Four corner colours spread over the quad: bilinear in the quad parameters (s, t).
     struct CornerColors {
         // Channel values per corner in pixel byte order: blue, green, red, alpha.
@@ -333,7 +335,8 @@ private:
                 if (consecutive)
                     std::memcpy(buf_, src, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
                 else
-                    for (int i = 0; i < n; ++i) buf_[i] = row[texCol[i]];
+                    for (int i = 0; i < n; ++i)
+                        buf_[i] = row[texCol[i]];
                 src = buf_;
                 if (colorKind_ == ColorKind::Varying) ramp.Apply(buf_, n);
             }
@@ -364,7 +367,8 @@ private:
                 BilinearRun(buf_, r0 + first, r1 + first, n, fxRun, fy);
             } else {
                 for (int i = 0; i < n; ++i)
-                    buf_[i] = Lerp2(Lerp2(r0[col0[i]], r0[col1[i]], fx[i]), Lerp2(r1[col0[i]], r1[col1[i]], fx[i]), fy);
+                    buf_[i] = Lerp2(Lerp2(r0[col0[i]], r0[col1[i]], fx[i]),
+                                    Lerp2(r1[col0[i]], r1[col1[i]], fx[i]), fy);
             }
             if (colorKind_ == ColorKind::Varying) ramp.Apply(buf_, n);
             Finish(y, x0, n, buf_);
@@ -379,7 +383,9 @@ private:
         // Where each row starts, in 32.32 fixed point: the texel coordinates at the centre of the
         // frame's pixel (0, 0) plus whole steps across and down, fine enough to round to exactly
         // what the coordinates of the row's first pixel round to.
-        auto fine = [](double v, double limit) { return FloorToInt(Limit(v, -limit, limit) * 4294967296.0 + 0.5); };
+        auto fine = [](double v, double limit) {
+            return FloorToInt(Limit(v, -limit, limit) * 4294967296.0 + 0.5);
+        };
         const std::int64_t originX = fine(m.X0 + m.Xx * 0.5 + m.Xy * 0.5 - half, 1073741824.0);
         const std::int64_t originY = fine(m.Y0 + m.Yx * 0.5 + m.Yy * 0.5 - half, 1073741824.0);
         const std::int64_t acrossX = fine(m.Xx, 16384.0), acrossY = fine(m.Yx, 16384.0);
@@ -397,11 +403,13 @@ private:
             const std::int64_t Xe = X + dX * (n - 1), Ye = Y + dY * (n - 1);
             const bool inside = std::min(X, Xe) >= 0 && std::max(X, Xe) < limX && std::min(Y, Ye) >= 0 &&
                                 std::max(Y, Ye) < limY;
-            if (!bilinear_ && inside) {  // the texels of the whole row lie inside the texture
+            if (!bilinear_ && inside) { // the texels of the whole row lie inside the texture
                 for (int i = 0; i < n; ++i, X += dX, Y += dY)
-                    buf_[i] = tex_.px[static_cast<std::size_t>(Y >> 16) * w + static_cast<std::size_t>(X >> 16)];
+                    buf_[i] =
+                        tex_.px[static_cast<std::size_t>(Y >> 16) * w + static_cast<std::size_t>(X >> 16)];
             } else if (!bilinear_) {
-                for (int i = 0; i < n; ++i, X += dX, Y += dY) buf_[i] = SampleNearest(tex_, X, Y);
+                for (int i = 0; i < n; ++i, X += dX, Y += dY)
+                    buf_[i] = SampleNearest(tex_, X, Y);
             } else {
                 BilinearSpan(tex_, buf_, n, X, Y, step, mode_ == 0 || mode_ == 2);
             }
@@ -418,8 +426,8 @@ private:
     // The parameters (s, t) of a point inside a general quad: the inverse of the bilinear patch.
     bool InverseBilinear(double px, double py, double& s, double& t) const {
         const double ax = p_[0], ay = p_[1];
-        const double ex = p_[2] - ax, ey = p_[3] - ay;  // P1 - P0
-        const double fx = p_[6] - ax, fy = p_[7] - ay;  // P3 - P0
+        const double ex = p_[2] - ax, ey = p_[3] - ay; // P1 - P0
+        const double fx = p_[6] - ax, fy = p_[7] - ay; // P3 - P0
         const double gx = ax - p_[2] + p_[4] - p_[6], gy = ay - p_[3] + p_[5] - p_[7];
         const double hx = px - ax, hy = py - ay;
         auto cross = [](double x1, double y1, double x2, double y2) { return x1 * y2 - y1 * x2; };
@@ -461,7 +469,7 @@ private:
             for (int i = 0; i < n; ++i) {
                 double s = 0, t = 0;
                 if (!InverseBilinear(a + i + 0.5, y + 0.5, s, t)) {
-                    buf_[i] = 0;  // transparent black: a degenerate spot draws nothing in mode 0
+                    buf_[i] = 0; // transparent black: a degenerate spot draws nothing in mode 0
                     continue;
                 }
                 auto bilerp = [&](float QuadVertex::*f) {
@@ -489,7 +497,7 @@ void PutLe32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     PutLe16(out, v >> 16);
 }
 
-}  // namespace
+} // namespace
 
 TOmegaScreen::TOmegaScreen() : frame_(kWidth, kHeight, 0xFF000000u) {}
 
@@ -498,7 +506,9 @@ bool TOmegaScreen::Init() {
     return true;
 }
 
-bool TOmegaScreen::CanDraw() const { return presenter_ == nullptr || presenter_->CanDraw(); }
+bool TOmegaScreen::CanDraw() const {
+    return presenter_ == nullptr || presenter_->CanDraw();
+}
 
 void TOmegaScreen::BeginRender() {}
 
@@ -516,8 +526,8 @@ void TOmegaScreen::ClearScreen(int red, int green, int blue, int /*alpha*/) {
     std::fill(frame_.pixels.begin(), frame_.pixels.end(), ColorARGB(red, green, blue, 255));
 }
 
-void TOmegaScreen::DrawRectangle(int x1, int y1, int x2, int y2, bool solid, int borderWidth, int red, int green,
-                                 int blue) {
+void TOmegaScreen::DrawRectangle(int x1, int y1, int x2, int y2, bool solid, int borderWidth, int red,
+                                 int green, int blue) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     const TOmegaColor color = ColorARGB(red, green, blue, 255);
@@ -546,8 +556,8 @@ void TOmegaScreen::DrawRectangle(int x1, int y1, int x2, int y2, bool solid, int
 }
 
 void TOmegaScreen::DrawQuad(const Image& texture, const QuadVertex (&corners)[4], int blendMode) {
-    if (texture.empty() ||
-        texture.pixels.size() < static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height))
+    if (texture.empty() || texture.pixels.size() < static_cast<std::size_t>(texture.width) *
+                                                       static_cast<std::size_t>(texture.height))
         return;
     const int mode = NormaliseMode(blendMode < 0 ? blendMode_ : blendMode);
     QuadRaster raster(frame_, texture, corners, mode, antiAliasing_);
@@ -555,8 +565,8 @@ void TOmegaScreen::DrawQuad(const Image& texture, const QuadVertex (&corners)[4]
 }
 
 bool SaveBmp(const Image& picture, const std::string& file) {
-    if (picture.empty() ||
-        picture.pixels.size() < static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height))
+    if (picture.empty() || picture.pixels.size() < static_cast<std::size_t>(picture.width) *
+                                                       static_cast<std::size_t>(picture.height))
         return false;
     const auto w = static_cast<std::uint32_t>(picture.width);
     const auto h = static_cast<std::uint32_t>(picture.height);
@@ -566,17 +576,17 @@ bool SaveBmp(const Image& picture, const std::string& file) {
     out.reserve(54 + dataBytes);
     out.push_back('B');
     out.push_back('M');
-    PutLe32(out, 54 + dataBytes);  // file size
-    PutLe32(out, 0);               // reserved
-    PutLe32(out, 54);              // offset of the pixels
-    PutLe32(out, 40);              // info header size
+    PutLe32(out, 54 + dataBytes); // file size
+    PutLe32(out, 0);              // reserved
+    PutLe32(out, 54);             // offset of the pixels
+    PutLe32(out, 40);             // info header size
     PutLe32(out, w);
-    PutLe32(out, h);  // positive: rows stored bottom-up
-    PutLe16(out, 1);  // planes
+    PutLe32(out, h); // positive: rows stored bottom-up
+    PutLe16(out, 1); // planes
     PutLe16(out, 24);
-    PutLe32(out, 0);  // no compression
+    PutLe32(out, 0); // no compression
     PutLe32(out, dataBytes);
-    PutLe32(out, 2835);  // 72 dpi
+    PutLe32(out, 2835); // 72 dpi
     PutLe32(out, 2835);
     PutLe32(out, 0);
     PutLe32(out, 0);
@@ -587,7 +597,8 @@ bool SaveBmp(const Image& picture, const std::string& file) {
             out.push_back(static_cast<std::uint8_t>((p >> 8) & 0xFF));
             out.push_back(static_cast<std::uint8_t>((p >> 16) & 0xFF));
         }
-        for (std::uint32_t pad = w * 3; pad < rowBytes; ++pad) out.push_back(0);
+        for (std::uint32_t pad = w * 3; pad < rowBytes; ++pad)
+            out.push_back(0);
     }
     return WriteFileAtomically(file, out);
 }

@@ -9,7 +9,7 @@
 
 // Where finished frames go. engine/sdl shows them in the window, engine/null keeps them.
 class Presenter {
-public:
+  public:
     virtual ~Presenter() = default;
     // False while the window is minimised or hidden: the game skips the frame.
     virtual bool CanDraw() const = 0;
@@ -25,7 +25,7 @@ struct QuadVertex {
 };
 
 class TOmegaScreen {
-public:
+  public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 480;
 
@@ -42,7 +42,7 @@ public:
 
     bool CanDraw() const;
     void BeginRender();
-    void EndRender();  // presents the frame and writes a requested screenshot
+    void EndRender(); // presents the frame and writes a requested screenshot
 
     void ClearScreen(int red, int green, int blue, int alpha);
     // A rectangle from (x1, y1) to (x2, y2), corners included; outlined with the border width
@@ -71,7 +71,7 @@ public:
     Image& Frame() { return frame_; }
     const Image& Frame() const { return frame_; }
 
-private:
+  private:
     Image frame_;
     Presenter* presenter_ = nullptr;
     bool antiAliasing_ = false;

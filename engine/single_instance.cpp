@@ -14,7 +14,7 @@ std::string lockPath(const std::string& name) {
         return std::string(runtime) + "/" + name;
     return "/tmp/" + name + "-" + std::to_string(::getuid());
 }
-}  // namespace
+} // namespace
 
 SingleInstanceLock::SingleInstanceLock(const std::string& name) : path_(lockPath(name)) {
     // O_NOFOLLOW: a link planted in /tmp cannot redirect the lock to another file.
@@ -29,5 +29,5 @@ SingleInstanceLock::SingleInstanceLock(const std::string& name) : path_(lockPath
 }
 
 SingleInstanceLock::~SingleInstanceLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock; the file stays for the next run
+    if (fd_ >= 0) ::close(fd_); // closing releases the lock; the file stays for the next run
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 class SingleInstanceLock {
-public:
+  public:
     // Takes the lock named `name` (a file in $XDG_RUNTIME_DIR, else /tmp/<name>-<uid>).
     explicit SingleInstanceLock(const std::string& name);
     ~SingleInstanceLock();
@@ -16,7 +16,7 @@ public:
     bool HeldElsewhere() const { return heldElsewhere_; }
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     int fd_ = -1;
     bool heldElsewhere_ = false;
     std::string path_;

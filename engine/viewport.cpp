@@ -6,7 +6,8 @@
 #include "engine/screen.h"
 
 ViewRect PresentRect(int drawableWidth, int drawableHeight, bool keepAspect) {
-    if (!keepAspect || drawableWidth <= 0 || drawableHeight <= 0) return {0, 0, drawableWidth, drawableHeight};
+    if (!keepAspect || drawableWidth <= 0 || drawableHeight <= 0)
+        return {0, 0, drawableWidth, drawableHeight};
     // Widest 4:3 rectangle that fits.
     int w = drawableWidth;
     int h = static_cast<int>(static_cast<long long>(w) * 3 / 4);

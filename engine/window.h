@@ -11,15 +11,15 @@ struct DesktopSize {
 };
 
 struct WindowGeometry {
-    int x = 0, y = 0;           // outer position on the desktop
-    int width = 0, height = 0;  // client area
-    bool border = false;        // a caption bar and frame, not resizable
+    int x = 0, y = 0;          // outer position on the desktop
+    int width = 0, height = 0; // client area
+    bool border = false;       // a caption bar and frame, not resizable
     bool fullScreen = false;
-    bool keepAspect = true;  // 4:3 with black bars; false stretches the picture over the client area
+    bool keepAspect = true; // 4:3 with black bars; false stretches the picture over the client area
 };
 
 class GameWindow : public Presenter {
-public:
+  public:
     virtual DesktopSize Desktop() const = 0;
     // False when the window cannot be made; the platform has then told the user why.
     virtual bool Open(const std::string& caption, const WindowGeometry& geometry, bool vsync,

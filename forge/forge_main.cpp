@@ -16,14 +16,14 @@
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
 #include "engine/png_codec.h"
+#include "forge/app_icon.h"
 #include "forge/audio/audio_forge.h"
 #include "forge/builtin_pictures.h"
 #include "forge/gfx/map_pictures.h"
 #include "forge/gfx/system_pictures.h"
+#include "forge/preview.h"
 #include "forge/texts/texts_forge.h"
 #include "forge/world/world_forge.h"
-#include "forge/app_icon.h"
-#include "forge/preview.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
     SingleInstanceLock lock("QUILLON-MV");
     if (CzyKlawiaturaSystemowa(argc, argv)) WlasnaKlawiatura = false;
-    if (lock.HeldElsewhere()) return 0;  // another copy runs: leave without a word
+    if (lock.HeldElsewhere()) return 0; // another copy runs: leave without a word
 
     // Installed: data from the install, the player's files per user; else one game folder.
     const TFoldery foldery = UstalFoldery(SrodowiskoProcesu(FolderTegoProgramu()));

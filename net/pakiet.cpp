@@ -9,7 +9,8 @@
 TStanPakietow StanPakietow;
 
 std::int32_t TPakietSieci::Liczba(std::size_t o) const {
-    const std::uint32_t v = static_cast<std::uint32_t>(Bajty.at(o)) | (static_cast<std::uint32_t>(Bajty.at(o + 1)) << 8) |
+    const std::uint32_t v = static_cast<std::uint32_t>(Bajty.at(o)) |
+                            (static_cast<std::uint32_t>(Bajty.at(o + 1)) << 8) |
                             (static_cast<std::uint32_t>(Bajty.at(o + 2)) << 16) |
                             (static_cast<std::uint32_t>(Bajty.at(o + 3)) << 24);
     return static_cast<std::int32_t>(v);
@@ -17,7 +18,8 @@ std::int32_t TPakietSieci::Liczba(std::size_t o) const {
 
 void TPakietSieci::UstawLiczbe(std::size_t o, std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
-    for (std::size_t i = 0; i < 4; ++i) Bajty.at(o + i) = static_cast<std::uint8_t>(u >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i)
+        Bajty.at(o + i) = static_cast<std::uint8_t>(u >> (8 * i));
 }
 
 void PakietZBohatera(TPakietSieci& p) {
@@ -69,12 +71,12 @@ void wyslijTablice(const std::array<std::uint8_t, kRozmiarTablicyLosow>& tablica
 void ustawWalke(bool wWalce, int trybSieci) {
     const std::int32_t n = StanPakietow.Wychodzacy.Liczba(5);
     Postacie[kBohater].WWalce = wWalce;
-    if (n < 0 || n >= kLiczbaPostaci) return;  // an index nobody could mean changes nothing
+    if (n < 0 || n >= kLiczbaPostaci) return; // an index nobody could mean changes nothing
     Postacie[n].WWalce = wWalce;
     if (!wWalce) Postacie[n].AgresorStop = trybSieci == 0 ? 300 : 330;
 }
 
-}  // namespace
+} // namespace
 
 void WyslijPakiet(std::uint8_t typ, std::int32_t rodzaj, int trybSieci) {
     TPakietSieci& p = StanPakietow.Wychodzacy;

@@ -8,7 +8,7 @@
 
 struct TPakietSieci {
     static constexpr std::size_t kRozmiar = 61;
-    std::array<std::uint8_t, kRozmiar> Bajty{};  // [0] the type, [1..60] the body
+    std::array<std::uint8_t, kRozmiar> Bajty{}; // [0] the type, [1..60] the body
 
     std::uint8_t Typ() const { return Bajty[0]; }
     std::int32_t Liczba(std::size_t offset) const;
@@ -25,9 +25,9 @@ enum : std::int32_t {
 };
 
 struct TStanPakietow {
-    TPakietSieci Wychodzacy;                              // fields not written keep their last value
+    TPakietSieci Wychodzacy; // fields not written keep their last value
     std::array<std::array<std::uint8_t, 12>, 5> ZadaniaDoWyslania{};
-    std::int64_t WyslaneBajty = 0;                        // 61 per packet handed to delivery online
+    std::int64_t WyslaneBajty = 0; // 61 per packet handed to delivery online
 
     // Delivery to the other game; set by the connection layer, empty while there is none.
     std::function<void(const TPakietSieci&)> Dostarcz;

@@ -230,7 +230,8 @@ void RozpocznijGreSieciowa(TOknoGry&) {
         CzasOczekiwania = kCzekanieKlienta;
     } else {
         Polaczenie.Sluchaj();
-        Polaczenie.AdresyGospodarza = Polaczenie.AdresyLokalne ? Polaczenie.AdresyLokalne() : std::vector<std::string>{};
+        Polaczenie.AdresyGospodarza =
+            Polaczenie.AdresyLokalne ? Polaczenie.AdresyLokalne() : std::vector<std::string>{};
         CzasOczekiwania = kCzekanieGospodarza;
     }
     Polaczenie.Polaczono = false;

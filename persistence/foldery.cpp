@@ -115,15 +115,18 @@ std::string FolderTegoProgramu() {
 
 void UsunStarePlikiTymczasowe(const TFoldery& foldery, std::chrono::system_clock::time_point przed) {
     const auto slot = [](std::string_view n) {
-        return n.size() == 9 && n.substr(0, 4) == "Slot" && n[4] >= '1' && n[4] <= '6' && n.substr(5) == ".sav";
+        return n.size() == 9 && n.substr(0, 4) == "Slot" && n[4] >= '1' && n[4] <= '6' &&
+               n.substr(5) == ".sav";
     };
     const auto zrzut = [](std::string_view n) {
         return n.size() == 10 && n.substr(0, 3) == "MV-" && std::isdigit(static_cast<unsigned char>(n[3])) &&
-               std::isdigit(static_cast<unsigned char>(n[4])) && std::isdigit(static_cast<unsigned char>(n[5])) &&
-               n.substr(6) == ".bmp";
+               std::isdigit(static_cast<unsigned char>(n[4])) &&
+               std::isdigit(static_cast<unsigned char>(n[5])) && n.substr(6) == ".bmp";
     };
     RemoveStaleTemporaries(foldery.Gracz + "ZapisGry", slot, przed);
     RemoveStaleTemporaries(foldery.Gracz + "Zrzuty", zrzut, przed);
-    RemoveStaleTemporaries(foldery.Ustawienia, [](std::string_view n) { return n == "Ustaw.dat"; }, przed);
-    RemoveStaleTemporaries(foldery.Dziennik, [](std::string_view n) { return n == "Error.log"; }, przed);
+    RemoveStaleTemporaries(
+        foldery.Ustawienia, [](std::string_view n) { return n == "Ustaw.dat"; }, przed);
+    RemoveStaleTemporaries(
+        foldery.Dziennik, [](std::string_view n) { return n == "Error.log"; }, przed);
 }

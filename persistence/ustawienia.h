@@ -9,15 +9,15 @@ struct TUstawienia {
     static constexpr std::size_t kSize = 23;
     static constexpr std::size_t kMaxAdres = 15;
 
-    std::uint8_t TrybEkranu = 3;        // 0 full screen, 1 window, 2 fitted window, 3+ desktop-sized window
-    std::uint8_t GlebiaKolorow = 1;     // bits = (value + 1) × 16; only 1 gives 32
-    std::uint8_t Grafika = 3;           // bit 0 smoothing, bit 1 vertical sync
-    std::uint8_t GlosnoscMuzyki = 100;  // 0 switches music off entirely
+    std::uint8_t TrybEkranu = 3;       // 0 full screen, 1 window, 2 fitted window, 3+ desktop-sized window
+    std::uint8_t GlebiaKolorow = 1;    // bits = (value + 1) × 16; only 1 gives 32
+    std::uint8_t Grafika = 3;          // bit 0 smoothing, bit 1 vertical sync
+    std::uint8_t GlosnoscMuzyki = 100; // 0 switches music off entirely
     std::uint8_t GlosnoscDzwiekow = 100;
-    std::uint8_t TrybSieci = 2;  // 0 host, 1 client, 2 alone
+    std::uint8_t TrybSieci = 2; // 0 host, 1 client, 2 alone
     // Length byte, then the characters (code page 1250); the bytes after them are kept as they are.
     std::array<std::uint8_t, 16> AdresGospodarza{};
-    std::uint8_t Jasnosc = 100;  // brightness in percent
+    std::uint8_t Jasnosc = 100; // brightness in percent
 
     enum class Program { Gra, Ustaw };
     // The defaults of each program: the game starts from an empty host address, the settings

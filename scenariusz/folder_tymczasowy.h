@@ -11,7 +11,9 @@ class FolderTymczasowy {
   public:
     explicit FolderTymczasowy(const std::string& przedrostek = "morvane") {
         std::string wzor = (std::filesystem::temp_directory_path() / (przedrostek + "-XXXXXX")).string();
-        if (::mkdtemp(wzor.data()) == nullptr) throw std::filesystem::filesystem_error("mkdtemp", wzor, std::error_code(errno, std::generic_category()));
+        if (::mkdtemp(wzor.data()) == nullptr)
+            throw std::filesystem::filesystem_error("mkdtemp", wzor,
+                                                    std::error_code(errno, std::generic_category()));
         sciezka_ = wzor;
     }
     ~FolderTymczasowy() {

@@ -19,13 +19,16 @@ Scenariusz::Scenariusz(const std::string& folder, std::uint32_t ziarno, DesktopS
 void Scenariusz::Klatki(int n) {
     for (int i = 0; i < n && !Zamkniete(); ++i) {
         InputEvent e;
-        while (okno.PollEvent(e)) gra.OnInput(e);
+        while (okno.PollEvent(e))
+            gra.OnInput(e);
         gra.OmegaCzasTimer();
         ++klatka_;
     }
 }
 
-bool Scenariusz::Zamkniete() const { return StanOkna.Zamknij; }
+bool Scenariusz::Zamkniete() const {
+    return StanOkna.Zamknij;
+}
 
 void Scenariusz::Zdarzenie(const InputEvent& e) {
     if (Rejestrator) Rejestrator(klatka_, e);

@@ -11,9 +11,10 @@
 #include "shell/okno_gry.h"
 
 class Scenariusz {
-public:
+  public:
     // A game started in `folder` (its data and its Ustaw.dat), on a desktop of the given size.
-    explicit Scenariusz(const std::string& folder, std::uint32_t ziarno = 1, DesktopSize pulpit = {1920, 1080});
+    explicit Scenariusz(const std::string& folder, std::uint32_t ziarno = 1,
+                        DesktopSize pulpit = {1920, 1080});
 
     NullGameWindow okno;
     NullAudioBackend audio;

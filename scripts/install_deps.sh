@@ -10,6 +10,7 @@ PACKAGES=(
     libfltk1.3-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    clang-format-14
     lintian desktop-file-utils appstream file
 )
 

@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+echo "=== formatting"
+scripts/check_format.sh
 for preset in dev asan; do
     echo "=== $preset: build"
     MORVANE_WERROR=ON scripts/build.sh "$preset"

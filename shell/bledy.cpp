@@ -14,16 +14,26 @@ std::string TekstBledu(std::uint8_t kod, int pakietP1, int pakietP2, std::uint8_
     case kBladWersjiMapy:
     case kBladUszkodzonejMapy:
         return TekstBleduMapy(kod, wersjaMapy);
-    case kBladPakietu1: return "Brak pliku! (Gfx\\P" + TrzyCyfry(pakietP1) + ".oil)";
-    case kBladPakietu2: return "Brak pliku! (Gfx\\P" + TrzyCyfry(pakietP2) + ".oil)";
-    case kBladSystemOil: return "Brak pliku! (Gfx\\System.oil)";
-    case kBladMapaOil: return "Brak pliku! (Gfx\\Mapa.oil)";
-    case kBladQuestNames: return "Brak pliku! (Txt\\QuestNames.tpp)";
-    case kBladUszkodzonySystemOil: return "Uszkodzony plik! (Gfx\\System.oil)";
-    case kBladUszkodzonyMapaOil: return "Uszkodzony plik! (Gfx\\Mapa.oil)";
-    case kBladWersjiPakietu1: return "Zła wersja pliku! (Gfx\\P" + TrzyCyfry(pakietP1) + ".oil)";
-    case kBladWersjiPakietu2: return "Zła wersja pliku! (Gfx\\P" + TrzyCyfry(pakietP2) + ".oil)";
-    default: return "Kod błędu: " + std::to_string(kod);
+    case kBladPakietu1:
+        return "Brak pliku! (Gfx\\P" + TrzyCyfry(pakietP1) + ".oil)";
+    case kBladPakietu2:
+        return "Brak pliku! (Gfx\\P" + TrzyCyfry(pakietP2) + ".oil)";
+    case kBladSystemOil:
+        return "Brak pliku! (Gfx\\System.oil)";
+    case kBladMapaOil:
+        return "Brak pliku! (Gfx\\Mapa.oil)";
+    case kBladQuestNames:
+        return "Brak pliku! (Txt\\QuestNames.tpp)";
+    case kBladUszkodzonySystemOil:
+        return "Uszkodzony plik! (Gfx\\System.oil)";
+    case kBladUszkodzonyMapaOil:
+        return "Uszkodzony plik! (Gfx\\Mapa.oil)";
+    case kBladWersjiPakietu1:
+        return "Zła wersja pliku! (Gfx\\P" + TrzyCyfry(pakietP1) + ".oil)";
+    case kBladWersjiPakietu2:
+        return "Zła wersja pliku! (Gfx\\P" + TrzyCyfry(pakietP2) + ".oil)";
+    default:
+        return "Kod błędu: " + std::to_string(kod);
     }
 }
 

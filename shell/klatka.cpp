@@ -11,23 +11,23 @@
 #include "shell/bledy.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
-#include "shell/opowiesc.h"
 #include "shell/okno_gry.h"
+#include "shell/opowiesc.h"
 #include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
 #include "towns/panele_informacji.h"
 #include "towns/usluga.h"
 #include "towns/zadania_panel.h"
-#include "world/mapa_rysuj.h"
 #include "world/mapa.h"
+#include "world/mapa_rysuj.h"
 
 namespace {
 constexpr int kZaczekajX = 153;
 constexpr int kZaczekajY = 215;
 constexpr int kOkresOdnowienia = 9000;  // frames between two renewals of the shared table
-constexpr int kObrazCiemnosciKrypt = 8;  // in the map pictures
-constexpr int kObrazPrzyciemnienia = 2;  // in the system pictures
-}  // namespace
+constexpr int kObrazCiemnosciKrypt = 8; // in the map pictures
+constexpr int kObrazPrzyciemnienia = 2; // in the system pictures
+} // namespace
 
 void TOknoGry::OmegaCzasTimer() {
     // 1. The first frame loads everything.

@@ -15,8 +15,8 @@
 #include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
-#include "world/ruch.h"
 #include "world/populacja.h"
+#include "world/ruch.h"
 #include "world/sciezka.h"
 
 void PodlaczLacza() {
@@ -31,13 +31,15 @@ void PodlaczLacza() {
     z.ZapiszZadania = [](TRekordZapisu& rekord) {
         for (int q = 0; q <= 255; ++q) {
             rekord.UstawAktywnosc(q, Zadania[q].Aktywnosc);
-            for (int g = 1; g <= 4; ++g) rekord.UstawZCelI(g, q, Zadania[q].ZCelI[g]);
+            for (int g = 1; g <= 4; ++g)
+                rekord.UstawZCelI(g, q, Zadania[q].ZCelI[g]);
         }
     };
     z.WczytajZadania = [](const TRekordZapisu& rekord) {
         for (int q = 1; q <= 255; ++q) {
             Zadania[q].Aktywnosc = rekord.Aktywnosc(q);
-            for (int g = 1; g <= 4; ++g) Zadania[q].ZCelI[g] = rekord.ZCelI(g, q);
+            for (int g = 1; g <= 4; ++g)
+                Zadania[q].ZCelI[g] = rekord.ZCelI(g, q);
         }
     };
     z.ResetSwiata = [] { ResetSwiata(); };

@@ -27,8 +27,10 @@ TOknoGry::TOknoGry(GameWindow& okno, AudioBackend* audio, std::span<const std::u
       wbudowaneObrazy_(wbudowaneObrazy) {
     OmegaText.SetOmegaImageList(&OmegaInitGrafa);
     Fader.FadeSpeed = 1;
-    for (const char* plik : kPlikiDzwiekow) OmegaDzwiek.Add(plik);
-    for (const char* plik : kPlikiMuzyk) OmegaMuza.Add(plik);
+    for (const char* plik : kPlikiDzwiekow)
+        OmegaDzwiek.Add(plik);
+    for (const char* plik : kPlikiMuzyk)
+        OmegaMuza.Add(plik);
 }
 
 bool TOknoGry::FormCreate(const TFoldery& foldery) {
@@ -80,7 +82,9 @@ void TOknoGry::Print(int x, int y, std::string_view tekst) {
     ::Print(OmegaText, OmegaEkran, Ustawienia.Wygladzanie(), x, y, tekst);
 }
 
-void TOknoGry::GrajDzwiek(int n) { ::GrajDzwiek(n, Ustawienia.GlosnoscDzwiekow, Audio, OmegaDzwiek); }
+void TOknoGry::GrajDzwiek(int n) {
+    ::GrajDzwiek(n, Ustawienia.GlosnoscDzwiekow, Audio, OmegaDzwiek);
+}
 
 void TOknoGry::WybierzMuzyke(int zadanie) {
     SytuacjaMuzyki s;

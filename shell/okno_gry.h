@@ -19,15 +19,15 @@
 
 // What the window knows for the whole run.
 struct TStanOkna {
-    bool WOknie = false;           // the picture is shown in a window (display mode not 0)
-    bool PierwszaKlatka = true;    // the one-time loading has not run yet
-    bool WlasnaKlawiatura = true;  // the game translates key codes itself (else OSKEYBOARD)
-    std::string Folder;            // the game's data (World.map, Gfx/, Txt/, Sfx/), with a trailing "/"
-    std::string FolderUstawien;    // where Ustaw.dat is read
-    std::string FolderGracza;      // the saves (ZapisGry/) and screenshots (Zrzuty/)
-    std::string FolderDziennika;   // Error.log
+    bool WOknie = false;          // the picture is shown in a window (display mode not 0)
+    bool PierwszaKlatka = true;   // the one-time loading has not run yet
+    bool WlasnaKlawiatura = true; // the game translates key codes itself (else OSKEYBOARD)
+    std::string Folder;           // the game's data (World.map, Gfx/, Txt/, Sfx/), with a trailing "/"
+    std::string FolderUstawien;   // where Ustaw.dat is read
+    std::string FolderGracza;     // the saves (ZapisGry/) and screenshots (Zrzuty/)
+    std::string FolderDziennika;  // Error.log
     TUstawienia Ustawienia = TUstawienia::Domyslne(TUstawienia::Program::Gra);
-    bool Zamknij = false;  // the window closes after this frame
+    bool Zamknij = false; // the window closes after this frame
 
     void reset() { *this = TStanOkna{}; }
 };
@@ -50,7 +50,7 @@ bool CzyKlawiaturaSystemowa(int argc, const char* const* argv);
 inline constexpr float kSzybkoscZanikania = 7.0f;
 
 class TOknoGry {
-public:
+  public:
     // The audio backend may be null (no sound at all). The built-in pictures (font sheets, wait
     // picture, brightness overlay) come as the bytes of an image-list stream.
     TOknoGry(GameWindow& okno, AudioBackend* audio, std::span<const std::uint8_t> wbudowaneObrazy);
@@ -92,7 +92,7 @@ public:
 
     GameWindow& Okno() { return okno_; }
 
-private:
+  private:
     GameWindow& okno_;
     std::span<const std::uint8_t> wbudowaneObrazy_;
     void rysujZaslony();

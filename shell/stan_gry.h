@@ -91,8 +91,7 @@ inline constexpr int kBlokadaPoZanikaniu = 5;
 // Every fade of the game goes through here: `start` starts the fader only when no fade runs (a
 // running fade ends as it began); in every case the fade counts as running and clicks wait
 // kBlokadaPoZanikaniu frames.
-template <class Start>
-void ZacznijZanikanie(Start&& start) {
+template <class Start> void ZacznijZanikanie(Start&& start) {
     if (!Zanikanie) start();
     Zanikanie = true;
     BlokadaKlatki = kBlokadaPoZanikaniu;

@@ -25,11 +25,11 @@ constexpr std::uint32_t kPurpurowy = 0xFF00FF;
 constexpr int kOdpoczynek = 30; // frames of standing before the rest button shows
 
 // System pictures of the conversation box and the side buttons.
-constexpr int kObrazRamki = 3;        // frame 2: the conversation box
-constexpr int kObrazStrzalki = 1;     // frame 2: more pages follow
-constexpr int kObrazPowrotu = 46;     // the return-home button
-constexpr int kObrazLeczenia = 40;    // the column behind the healing buttons
-constexpr int kObrazMikstury = 41;    // frame k: a healing button that can be used
+constexpr int kObrazRamki = 3;         // frame 2: the conversation box
+constexpr int kObrazStrzalki = 1;      // frame 2: more pages follow
+constexpr int kObrazPowrotu = 46;      // the return-home button
+constexpr int kObrazLeczenia = 40;     // the column behind the healing buttons
+constexpr int kObrazMikstury = 41;     // frame k: a healing button that can be used
 constexpr int kObrazBrakMikstury = 42; // frame k: one that cannot
 
 constexpr int kPowrotX = 590, kPowrotY = 4;
@@ -85,7 +85,7 @@ void ramkaWyboru(TOknoGry& gra, int x, int y) {
     gra.OmegaEkran.DrawRectangle(x, y, x + kBokPrzycisku - 1, y + kBokPrzycisku - 1, false, 1, 0, 255, 0);
 }
 
-}  // namespace
+} // namespace
 
 void PodlaczSwiat(TOknoGry& gra) {
     TOknoGry* okno = &gra;
@@ -259,7 +259,8 @@ void rysujPrzyciski(TOknoGry& gra) {
         for (int k = 0; k < 5; ++k) {
             const int y = kLeczenieY + kLeczenieOdstep * k;
             if (srodki[static_cast<std::size_t>(k)] != 0) {
-                if (const TImageListItem* p = obraz(sys, kObrazMikstury)) p->Draw(kLeczenieX, static_cast<float>(y), k, 0);
+                if (const TImageListItem* p = obraz(sys, kObrazMikstury))
+                    p->Draw(kLeczenieX, static_cast<float>(y), k, 0);
                 if (NadKwadratem(kLeczenieX, y, kBokPrzycisku)) {
                     const int kod = Kod::SzybkaMiksturaZycia + k;
                     OpiszKod(kod, false);
@@ -273,7 +274,7 @@ void rysujPrzyciski(TOknoGry& gra) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void RozmowaIPrzyciski(TOknoGry& gra) {
     bool pokaz = false;

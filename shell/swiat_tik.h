@@ -12,13 +12,13 @@ class TOknoGry;
 // What the conversation and the side buttons need of parts of the game that are not here. An
 // empty link reads as "one page, no text, nothing pending" or does nothing.
 struct TLaczaRozmowy {
-    std::function<bool()> SaDalszeStrony;                  // the page shown is not the last one
-    std::function<void()> NastepnaStrona;                  // go on to the next page
+    std::function<bool()> SaDalszeStrony;                    // the page shown is not the last one
+    std::function<void()> NastepnaStrona;                    // go on to the next page
     std::function<std::array<std::string, 2>()> LinieStrony; // the two lines of the page shown
-    std::function<void(int zadanie)> KomunikatZadania;     // the quest's news for the player
+    std::function<void(int zadanie)> KomunikatZadania;       // the quest's news for the player
     // Queues a quest's state for the other player (reward and announcement flags).
     std::function<void(int zadanie, int nagroda, int ogloszenie)> ZglosZadanie;
-    std::function<bool()> WyzwanieTrwa;                    // a duel challenge waits for an answer
+    std::function<bool()> WyzwanieTrwa; // a duel challenge waits for an answer
 };
 
 struct TStanSwiata {
@@ -34,7 +34,6 @@ extern TStanSwiata StanSwiata;
 inline std::uint8_t& Bezruch = StanSwiata.Bezruch;
 inline std::uint8_t& KlatwaWidziana = StanSwiata.KlatwaWidziana;
 inline bool& Nagroda = StanSwiata.Nagroda;
-
 
 // Fills the links of walking and the entrances that are still empty with the window's sound,
 // fades and music.

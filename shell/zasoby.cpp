@@ -25,7 +25,7 @@ bool PakietKlasy(const TImageListCollection& lista, int klasa) {
     return blad == std::errc{} && koniec == nazwa.data() + 3 && numer == klasa;
 }
 
-}  // namespace
+} // namespace
 
 void TOknoGry::WczytajPakiety(int rodzaj) {
     struct Pakiet {
@@ -53,7 +53,8 @@ void TOknoGry::WczytajZasoby() {
     if (!PierwszaKlatka) return;
 
     // 1. The built-in pictures: the font sheets, the wait picture and the brightness overlay.
-    OmegaInitGrafa.LoadFromMemory(std::vector<std::uint8_t>(wbudowaneObrazy_.begin(), wbudowaneObrazy_.end()));
+    OmegaInitGrafa.LoadFromMemory(
+        std::vector<std::uint8_t>(wbudowaneObrazy_.begin(), wbudowaneObrazy_.end()));
     OmegaInitGrafa.Init(&OmegaEkran, Folder);
     OmegaEkran.ReInit();
 
@@ -61,7 +62,8 @@ void TOknoGry::WczytajZasoby() {
     for (int klatka = 0; klatka < 2; ++klatka) {
         OmegaEkran.BeginRender();
         OmegaEkran.ClearScreen(0, 0, 0, 255);
-        if (klatka == 1 && OmegaInitGrafa.Count() > 2) OmegaInitGrafa.GetItem(2).Draw(kZaczekajX, kZaczekajY, -1, 0);
+        if (klatka == 1 && OmegaInitGrafa.Count() > 2)
+            OmegaInitGrafa.GetItem(2).Draw(kZaczekajX, kZaczekajY, -1, 0);
         rysujJasnosc();
         OmegaEkran.EndRender();
     }
@@ -87,8 +89,8 @@ void TOknoGry::WczytajZasoby() {
     OmegaText.Init();
 
     // 5.–7. Sounds and songs, only those whose volume is not 0.
-    ZaladujDzwiekiIMuzyke(Folder, Ustawienia.GlosnoscDzwiekow, Ustawienia.GlosnoscMuzyki, OmegaDzwiek, OmegaMuza,
-                          Audio);
+    ZaladujDzwiekiIMuzyke(Folder, Ustawienia.GlosnoscDzwiekow, Ustawienia.GlosnoscMuzyki, OmegaDzwiek,
+                          OmegaMuza, Audio);
 
     // 8. The world, then the quest names.
     if (const std::uint8_t kod = WczytajSwiat(Folder, Ustawienia.TrybSieci); kod != 0) KodBledu = kod;

@@ -41,9 +41,9 @@ class TZadanie {
     TCeleZadania<std::uint8_t> ZCelI{}; // how much of the goal is done
     TCeleZadania<std::uint8_t> ZCelL{}; // how much is needed: 0 for no goal, 1 for kinds 1..3
     TCeleZadania<std::string> ZCelX;    // goal names (code page 1250, at most 20 characters)
-    std::int32_t BonusZloto = 0; // gold reward
-    std::int32_t BonusExp = 0;   // experience reward
-    std::string Nazwa;           // quest name (code page 1250, at most 25 characters)
+    std::int32_t BonusZloto = 0;        // gold reward
+    std::int32_t BonusExp = 0;          // experience reward
+    std::string Nazwa;                  // quest name (code page 1250, at most 25 characters)
 
     // Back to "not taken, no goals, no reward", as every world reset leaves a quest. The names
     // come from the quest texts, read once at start-up, and stay.

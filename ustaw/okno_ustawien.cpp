@@ -73,10 +73,11 @@ TGraUstawa GraIUstawienia() {
     std::error_code blad;
     const std::string biezacy = fs::current_path(blad).string();
     const char* path = std::getenv("PATH");
-    const std::string gra = ZnajdzGre(biezacy, FolderTegoProgramu(), path ? path : "", [](const std::string& p) {
-        std::error_code b;
-        return fs::is_regular_file(p, b) && ::access(p.c_str(), X_OK) == 0;
-    });
+    const std::string gra =
+        ZnajdzGre(biezacy, FolderTegoProgramu(), path ? path : "", [](const std::string& p) {
+            std::error_code b;
+            return fs::is_regular_file(p, b) && ::access(p.c_str(), X_OK) == 0;
+        });
     // The folder of the game program itself, links resolved: a launcher linked from elsewhere
     // still belongs to its install.
     const std::string folderGry =
@@ -167,7 +168,8 @@ void TOknoUstawien::ZmienTekstAdresu(const std::string& utf8) {
 
 void TOknoUstawien::StronaSuwaka(int suwak, int kierunek) {
     if (suwak < 0 || suwak >= kLiczbaSuwakow) return;
-    PrzesunSuwak(suwak, Suwak[static_cast<std::size_t>(suwak)] + (kierunek >= 0 ? kKrokStrony : -kKrokStrony));
+    PrzesunSuwak(suwak,
+                 Suwak[static_cast<std::size_t>(suwak)] + (kierunek >= 0 ? kKrokStrony : -kKrokStrony));
 }
 
 void TOknoUstawien::PrzesunSuwak(int suwak, int pozycja) {

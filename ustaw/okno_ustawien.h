@@ -33,7 +33,7 @@ enum TSuwak : int {
 // A list whose stored value has no item shows no selection.
 inline constexpr int kBrakWyboru = -1;
 inline constexpr int kSuwakMax = 100;
-inline constexpr int kKrokStrony = 5; // Page Up / Page Down move a track bar this far
+inline constexpr int kKrokStrony = 5;     // Page Up / Page Down move a track bar this far
 inline constexpr int kPozycjaKlienta = 1; // "Tryb -> Klient"
 
 // The items of one list, UTF-8, in order.

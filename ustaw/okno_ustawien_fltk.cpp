@@ -372,7 +372,8 @@ class TForm1 : public Fl_Double_Window {
     }
 
     void BitBtn1Click() {
-        const TWynikZapisu wynik = model_.ZapiszIGraj(pierwszyArgument_, UruchomProgram, gra_.PlikUstawien, gra_.Program);
+        const TWynikZapisu wynik =
+            model_.ZapiszIGraj(pierwszyArgument_, UruchomProgram, gra_.PlikUstawien, gra_.Program);
         if (!wynik.Zapisano)
             std::fprintf(stderr, "Ustaw: nie udało się zapisać pliku %s\n", gra_.PlikUstawien.c_str());
         // A game that is missing or cannot start is said so: closing without a word would look

@@ -11,7 +11,7 @@ struct TKlasa {
     static constexpr std::size_t kRecordSize = 42;
     static constexpr std::size_t kMaxName = 15;
 
-    std::string Nazwa;  // code page 1250, at most 15 characters
+    std::string Nazwa; // code page 1250, at most 15 characters
     std::uint8_t Ofensywa = 0;
     std::uint8_t Defensywa = 0;
     std::uint8_t Kondycja = 0;
@@ -20,7 +20,7 @@ struct TKlasa {
     // Per slot 0..9: bit 0 the ordinary variant has it, bit 1 the specialised variant.
     std::array<std::uint8_t, 10> Czary{};
     std::array<std::uint8_t, 10> Przedmioty{};
-    std::uint8_t Efekt = 0;  // hit flash and beaten mark: system picture Efekt + 13
+    std::uint8_t Efekt = 0; // hit flash and beaten mark: system picture Efekt + 13
 
     bool MaCzar(int slot, bool specjalny) const { return (Czary.at(slot) >> (specjalny ? 1 : 0)) & 1; }
     bool MaPrzedmiot(int slot, bool specjalny) const {

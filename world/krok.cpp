@@ -39,7 +39,8 @@ std::uint16_t slowoPozycji(float v, bool flaga) {
 }
 
 bool wZasiegu(const TPostac& p, const TPostac& bohater, float zasieg) {
-    return p.MapaTyp == bohater.MapaTyp && std::fabs(p.X - bohater.X) < zasieg && std::fabs(p.Y - bohater.Y) < zasieg;
+    return p.MapaTyp == bohater.MapaTyp && std::fabs(p.X - bohater.X) < zasieg &&
+           std::fabs(p.Y - bohater.Y) < zasieg;
 }
 
 int rundaOdleglosci(float d) {
@@ -121,7 +122,7 @@ std::uint8_t gruntPod(const TPostac& h) {
     return Mapa.Grunty[AktywnaMapa != 0 ? 1 : 0][static_cast<std::size_t>(w)][static_cast<std::size_t>(k)];
 }
 
-}  // namespace
+} // namespace
 
 // --- the position list ------------------------------------------------------------------------
 
@@ -137,9 +138,11 @@ void ZacznijListePozycji() {
 void DodajDoListyPozycji(int i) {
     const TPostac& p = Postacie[static_cast<std::size_t>(i)];
     ListaPozycji[static_cast<std::size_t>(StanKroku.NastepnaPozycja)] =
-        TPozycja{static_cast<std::uint16_t>(i), slowoPozycji(p.X, p.Agresor == Gracz2), slowoPozycji(p.Y, p.MapaTyp == 1)};
+        TPozycja{static_cast<std::uint16_t>(i), slowoPozycji(p.X, p.Agresor == Gracz2),
+                 slowoPozycji(p.Y, p.MapaTyp == 1)};
     StanKroku.LiczbaPozycji = std::max(StanKroku.LiczbaPozycji, StanKroku.NastepnaPozycja + 1);
-    if (StanKroku.NastepnaPozycja < kLiczbaPozycji - 1) ++StanKroku.NastepnaPozycja;  // the last entry takes every further one
+    if (StanKroku.NastepnaPozycja < kLiczbaPozycji - 1)
+        ++StanKroku.NastepnaPozycja; // the last entry takes every further one
 }
 
 // --- the world step ---------------------------------------------------------------------------
@@ -156,7 +159,8 @@ void KrokPostaci(int i) {
         if (p.AgresorStop > 0) --p.AgresorStop;
 
         // 2. The host (or a game alone) decides whom the monsters chase.
-        if (tryb != kTrybKlient && !bohaterowie && !p.Pozytyw && p.AgresorStop == 0 && !p.WWalce) wybierzOfiare(p);
+        if (tryb != kTrybKlient && !bohaterowie && !p.Pozytyw && p.AgresorStop == 0 && !p.WWalce)
+            wybierzOfiare(p);
         // 3.
         poscig(i, p);
 
@@ -164,7 +168,8 @@ void KrokPostaci(int i) {
         if (tryb != kTrybKlient && !bohaterowie &&
             (wZasiegu(p, Postacie[kBohater], kZasiegListy) || wZasiegu(p, Postacie[kGracz2], kZasiegListy))) {
             const bool wRozmowie = Rozmowca == i && StanGry.RozmowaCzas > 0;
-            if (KlatkaSwiata % (p.RandomB + 150) == 0 && p.Ruch && p.Agresor == kBrak && !p.WWalce && !wRozmowie) {
+            if (KlatkaSwiata % (p.RandomB + 150) == 0 && p.Ruch && p.Agresor == kBrak && !p.WWalce &&
+                !wRozmowie) {
                 const int x = p.MacierzX * kBokPola - 75 + Random(151);
                 const int y = p.MacierzY * kBokPola - 75 + Random(151);
                 p.Cel = TVector2{static_cast<float>(x), static_cast<float>(y)};
@@ -215,8 +220,9 @@ void SprawdzCelWejscia() {
     CelBudynek = SpakujPole(w, k);
     // Buildings are entered from the cell below, crypt doors and transporters from anywhere.
     const TPostac& h = Postacie[kBohater];
-    TVector2 punkt{static_cast<float>(k * kBokPola + kSrodekSkarbu),
-                   static_cast<float>(w * kBokPola + (jestBudynkiem(rodzaj) ? kSrodekPodPolem : kSrodekSkarbu))};
+    TVector2 punkt{
+        static_cast<float>(k * kBokPola + kSrodekSkarbu),
+        static_cast<float>(w * kBokPola + (jestBudynkiem(rodzaj) ? kSrodekPodPolem : kSrodekSkarbu))};
     if (std::fabs(punkt.X - h.X) + std::fabs(punkt.Y - h.Y) < kBokPola)
         punkt.Y = static_cast<float>(w * kBokPola + kSrodekSkarbu);
     Sciezka.Cele.VecTab[std::min<std::size_t>(Sciezka.Cele.Dlugosc, TCele::kMaksPunktow - 1)] = punkt;
@@ -243,9 +249,10 @@ void ZdarzeniaWejscia() {
     TPostac& h = Postacie[kBohater];
 
     // 1. Touching the entrance from a neighbouring cell, within 20 pixels.
-    const bool dotyka =
-        (KomorkaPiksela(h.X) == c && (KomorkaPiksela(h.Y + 20.0f) == r + 1 || KomorkaPiksela(h.Y - 20.0f) == r - 1)) ||
-        (KomorkaPiksela(h.Y) == r && (KomorkaPiksela(h.X + 20.0f) == c + 1 || KomorkaPiksela(h.X - 20.0f) == c - 1));
+    const bool dotyka = (KomorkaPiksela(h.X) == c &&
+                         (KomorkaPiksela(h.Y + 20.0f) == r + 1 || KomorkaPiksela(h.Y - 20.0f) == r - 1)) ||
+                        (KomorkaPiksela(h.Y) == r &&
+                         (KomorkaPiksela(h.X + 20.0f) == c + 1 || KomorkaPiksela(h.X - 20.0f) == c - 1));
     if (!dotyka) return;
 
     // 2.
@@ -262,7 +269,8 @@ void ZdarzeniaWejscia() {
     const int rodzaj = RodzajWyzwalacza(slowo);
     const std::uint8_t p = ParametrWyzwalacza(slowo);
     if (jestBudynkiem(rodzaj)) {
-        if (StanKroku.Lacza.WejdzDoUslugi) StanKroku.Lacza.WejdzDoUslugi(static_cast<std::uint16_t>(CelBudynek), slowo);
+        if (StanKroku.Lacza.WejdzDoUslugi)
+            StanKroku.Lacza.WejdzDoUslugi(static_cast<std::uint16_t>(CelBudynek), slowo);
     } else if (rodzaj == kWejscieDoKrypty) {
         dzwiek(10);
         zanikaj(0, 0, 0);
@@ -308,5 +316,6 @@ void SprawdzKraine() {
     if (k < 0 || w < 0 || k >= kBokMapy || w >= kBokMapy) return;
     const std::uint16_t slowo =
         Mapa.Wyzwalacz(AktywnaMapa != 0 ? 1 : 0, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k));
-    if (RodzajWyzwalacza(slowo) == kWyzwalaczZnacznikKrainy) Kraina = KrainaZnacznika(ParametrWyzwalacza(slowo), gruntPod(h));
+    if (RodzajWyzwalacza(slowo) == kWyzwalaczZnacznikKrainy)
+        Kraina = KrainaZnacznika(ParametrWyzwalacza(slowo), gruntPod(h));
 }

@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <functional>
 
-inline constexpr int kZasiegListy = 480;       // characters nearer than this to a hero are reported
-inline constexpr int kLiczbaPozycji = 50;      // entries of the position list
-inline constexpr int kPoleZasieguX = 130;      // a monster notices a hero within 130 × 110 pixels
+inline constexpr int kZasiegListy = 480;  // characters nearer than this to a hero are reported
+inline constexpr int kLiczbaPozycji = 50; // entries of the position list
+inline constexpr int kPoleZasieguX = 130; // a monster notices a hero within 130 × 110 pixels
 inline constexpr int kPoleZasieguY = 110;
-inline constexpr int kSmyczX = 260;            // and lets him go 260 / 240 pixels from its home
+inline constexpr int kSmyczX = 260; // and lets him go 260 / 240 pixels from its home
 inline constexpr int kSmyczY = 240;
-inline constexpr int kKrokObrotu = 15;         // degrees a character turns in one frame
+inline constexpr int kKrokObrotu = 15; // degrees a character turns in one frame
 
 // One entry of the position list sent to the other player: a character index and its rounded
 // position. Bit 15 of Y: the character is in the crypts; bit 15 of X: it chases the other
@@ -30,7 +30,7 @@ inline constexpr std::uint16_t kBitGracza2 = 0x8000;
 
 // What the entrances ask of other parts of the game. An empty link does nothing.
 struct TLaczaWejsc {
-    std::function<void(int n)> Dzwiek;               // sound effect n
+    std::function<void(int n)> Dzwiek;                // sound effect n
     std::function<void(int r, int g, int b)> Zanikaj; // a fade from a colour into the picture
     std::function<void()> MuzykaMapy;                 // the map song chosen anew
     // A town building: its entrance cell (row × 256 + column) and trigger word.

@@ -108,7 +108,8 @@ struct TRysowanie {
     const TImageListItem* znaczniki = nullptr;
 
     void znacznik(int x, int y, int n, TOmegaColor c, int tryb) const {
-        if (znaczniki != nullptr) znaczniki->Draw(static_cast<float>(x), static_cast<float>(y), kolor(c), n, tryb);
+        if (znaczniki != nullptr)
+            znaczniki->Draw(static_cast<float>(x), static_cast<float>(y), kolor(c), n, tryb);
     }
 
     // A character's body, turned to its facing, with its top-left 24 pixels from its point.
@@ -121,8 +122,8 @@ struct TRysowanie {
         const int y = static_cast<int>(RoundHalfEven(p.Y)) - Mapa.Y;
         DrawParams d = kolor(c);
         d.rotation = static_cast<float>(p.Stopien);
-        lista->Draw(static_cast<float>(x - 24), static_cast<float>(y - 24), d, p.KlatkaRuch() + (p.Klasa - 1) * 3,
-                    kZwykle);
+        lista->Draw(static_cast<float>(x - 24), static_cast<float>(y - 24), d,
+                    p.KlatkaRuch() + (p.Klasa - 1) * 3, kZwykle);
     }
 };
 
@@ -131,7 +132,7 @@ bool wWidoku(float x, float y) {
            std::fabs(static_cast<float>(Mapa.Y) + 210.0f - y) < 240.0f;
 }
 
-}  // namespace
+} // namespace
 
 // --- marks ------------------------------------------------------------------------------------
 
@@ -191,8 +192,8 @@ void RysujMape(TOknoGry& gra) {
                     grunty->Draw(x, y, g, kZwykle);
                 else // no ground (the rock around the crypts): black, not what a past frame left
                     ekran.DrawRectangle(static_cast<int>(x), static_cast<int>(y),
-                                        static_cast<int>(x) + kBokPola - 1, static_cast<int>(y) + kBokPola - 1,
-                                        true, 0, 0, 0, 0);
+                                        static_cast<int>(x) + kBokPola - 1,
+                                        static_cast<int>(y) + kBokPola - 1, true, 0, 0, 0, 0);
                 if (animowanyGrunt(g)) grunty->Draw(x, y, puls, g - 3, kZwykle);
                 const int n = Mapa.NadGrunty[m][uw][uk];
                 if (n > 15 && (n & 15) != 0) {
@@ -230,8 +231,8 @@ void RysujMape(TOknoGry& gra) {
                 if (rodzaj >= 1 && rodzaj <= 6) {
                     if (wejscia != nullptr) wejscia->Draw(x, y, rodzaj - 1, kZwykle);
                 } else if (rodzaj >= 84 && rodzaj <= 90) {
-                    r.znacznik(static_cast<int>(x), static_cast<int>(y) - 1, kZnacznikPortalu + (Klatka % 8) / 2, kBialy,
-                               kAnimacja);
+                    r.znacznik(static_cast<int>(x), static_cast<int>(y) - 1,
+                               kZnacznikPortalu + (Klatka % 8) / 2, kBialy, kAnimacja);
                 } else if (rodzaj == 9 && zadanie < kLiczbaZadan) {
                     if (Zadania[static_cast<std::size_t>(zadanie)].Aktywnosc == StanZadania::Wykonane)
                         Mapa.Obiekty[m][uw][uk] = 0;
@@ -250,7 +251,8 @@ void RysujMape(TOknoGry& gra) {
         if (efekt == nullptr) continue;
         DrawParams d = kolor(bialy(s.Krycie));
         d.scaleX = d.scaleY = 0.5f / static_cast<float>(s.Odliczanie + 1);
-        efekt->Draw(static_cast<float>(s.X - Mapa.X - 60), static_cast<float>(s.Y - Mapa.Y - 60), d, 0, kZwykle);
+        efekt->Draw(static_cast<float>(s.X - Mapa.X - 60), static_cast<float>(s.Y - Mapa.Y - 60), d, 0,
+                    kZwykle);
     }
 
     const int miga = migajacyZnacznik();
@@ -259,8 +261,8 @@ void RysujMape(TOknoGry& gra) {
     if (CelBudynek < 0 && !Trzymanie && h.Agresor == kBrak && h.WybranyPrzedmiot == kBrak &&
         !(h.X == koniec.X && h.Y == koniec.Y)) {
         r.znacznik(static_cast<int>(RoundHalfEven(koniec.X - static_cast<float>(Mapa.X))) - 24,
-                   static_cast<int>(RoundHalfEven(koniec.Y - static_cast<float>(Mapa.Y))) - 25, miga, kZielonyCelu,
-                   kZnacznik);
+                   static_cast<int>(RoundHalfEven(koniec.Y - static_cast<float>(Mapa.Y))) - 25, miga,
+                   kZielonyCelu, kZnacznik);
     }
     // 6. The character the hero goes for; a plain enemy blinks on both pictures at once.
     if (h.Agresor >= 0 && h.Agresor < kLiczbaPostaci) {
@@ -268,7 +270,8 @@ void RysujMape(TOknoGry& gra) {
         const int x = static_cast<int>(RoundHalfEven(a.X - static_cast<float>(Mapa.X))) - 24;
         const int y = static_cast<int>(RoundHalfEven(a.Y - static_cast<float>(Mapa.Y))) - 25;
         r.znacznik(x, y, miga, kolorPostaci(a), kZnacznik);
-        if (!znacznikZadania(a) && !a.Pozytyw) r.znacznik(x, y, 2 * kZnacznikCelu + 1 - miga, kCzerwony, kZnacznik);
+        if (!znacznikZadania(a) && !a.Pozytyw)
+            r.znacznik(x, y, 2 * kZnacznikCelu + 1 - miga, kCzerwony, kZnacznik);
     }
     // 7. The pick-up the hero goes for.
     if (h.WybranyPrzedmiot >= 0 && h.WybranyPrzedmiot < kLiczbaSkarbow) {
@@ -286,7 +289,8 @@ void RysujMape(TOknoGry& gra) {
         poswiata.scaleX = poswiata.scaleY = 0.9f;
         for (int i = 0; i < kLiczbaSkarbow; ++i) {
             const TSkarb& s = Skarby[static_cast<std::size_t>(i)];
-            if (s.Zawartosc == ZawartoscSkarbu::Brak || s.NrMapy != AktywnaMapa || ukrytaNaMapie(s.ZUkryj, s.Zadanie))
+            if (s.Zawartosc == ZawartoscSkarbu::Brak || s.NrMapy != AktywnaMapa ||
+                ukrytaNaMapie(s.ZUkryj, s.Zadanie))
                 continue;
             if (std::abs(Mapa.X - s.X + 320) >= 350 || std::abs(Mapa.Y - s.Y + 210) >= 240) continue;
             const int x = s.X - Mapa.X, y = s.Y - Mapa.Y;
@@ -295,11 +299,12 @@ void RysujMape(TOknoGry& gra) {
                 r.znacznik(x - 24, y - 25, kZnacznikPierscien, kolorSkarbu(s), kRozjasnij);
             }
             if (r.znaczniki != nullptr)
-                r.znaczniki->Draw(static_cast<float>(x - 21), static_cast<float>(y - 21), poswiata, kZnacznikCien,
-                                  kPoswiata);
+                r.znaczniki->Draw(static_cast<float>(x - 21), static_cast<float>(y - 21), poswiata,
+                                  kZnacznikCien, kPoswiata);
             if (skarby != nullptr)
                 skarby->Draw(static_cast<float>(x - 24), static_cast<float>(y - 24),
-                             s.Zawartosc <= ZawartoscSkarbu::MaksZloto ? AktywnaMapa : s.Zawartosc - 24, kZwykle);
+                             s.Zawartosc <= ZawartoscSkarbu::MaksZloto ? AktywnaMapa : s.Zawartosc - 24,
+                             kZwykle);
         }
     }
 
@@ -307,7 +312,8 @@ void RysujMape(TOknoGry& gra) {
     const TImageListItem* walka = obraz(lista, kMapaWejscia);
     for (int l = 0; l < kLiczbaPostaci; ++l) {
         TPostac& p = Postacie[static_cast<std::size_t>(l)];
-        if (p.Klasa == 0 || p.MapaTyp != AktywnaMapa || ukrytaNaMapie(p.ZUkryj, p.Zadanie) || !wWidoku(p.X, p.Y))
+        if (p.Klasa == 0 || p.MapaTyp != AktywnaMapa || ukrytaNaMapie(p.ZUkryj, p.Zadanie) ||
+            !wWidoku(p.X, p.Y))
             continue;
         const int x = static_cast<int>(RoundHalfEven(p.X)) - Mapa.X;
         const int y = static_cast<int>(RoundHalfEven(p.Y)) - Mapa.Y;
@@ -315,7 +321,8 @@ void RysujMape(TOknoGry& gra) {
         if (!wyroznienie)
             r.znacznik(x - 24, y - 25, kZnacznikCien, kBialy, kPoswiata);
         else
-            r.znacznik(x - 24, y - 25, kZnacznikCien, ColorARGB(255, 255, (AwansKlatki % 5) * 63), kRozjasnij);
+            r.znacznik(x - 24, y - 25, kZnacznikCien, ColorARGB(255, 255, (AwansKlatki % 5) * 63),
+                       kRozjasnij);
         if (hover && StanGry.WskazanaPostac < 0 && StanGry.WskazanyObiekt < 0 &&
             std::trunc(std::fabs(static_cast<float>(myszMapaX) - p.X)) < 25.0f &&
             std::trunc(std::fabs(static_cast<float>(myszMapaY) - p.Y)) < 25.0f) {

@@ -62,12 +62,12 @@ int stopienKrainy() {
     return (Kraina >= kKrainaLas && Kraina <= kKrainaPieklo) ? Kraina - kKrainaLas : 0;
 }
 
-}  // namespace
+} // namespace
 
 // --- the spatial index ------------------------------------------------------------------------
 
 int TSiatkaPostaci::Kratka(float p) {
-    if (!(p >= 0.0f)) return 0;  // also NaN
+    if (!(p >= 0.0f)) return 0; // also NaN
     const float k = p / static_cast<float>(kBokKratki);
     return k >= static_cast<float>(kKratek - 1) ? kKratek - 1 : static_cast<int>(k);
 }
@@ -203,8 +203,9 @@ void spotkania(int i, TPostac& p, float stareX, float stareY) {
     if (StanRuchu.Siatka.Aktywna()) {
         static std::array<std::int16_t, 1051> kandydaci;
         const float z = kZasiegSpotkania;
-        const int n = StanRuchu.Siatka.Kandydaci(p.MapaTyp, std::min(stareX, p.X) - z, std::min(stareY, p.Y) - z,
-                                                 std::max(stareX, p.X) + z, std::max(stareY, p.Y) + z, kandydaci);
+        const int n =
+            StanRuchu.Siatka.Kandydaci(p.MapaTyp, std::min(stareX, p.X) - z, std::min(stareY, p.Y) - z,
+                                       std::max(stareX, p.X) + z, std::max(stareY, p.Y) + z, kandydaci);
         for (int k = 0; k < n; ++k) {
             const int q = kandydaci[static_cast<std::size_t>(k)];
             if (mozeSpotkac(i, p, q)) spotkanie(i, p, q, stareX, stareY);
@@ -215,13 +216,13 @@ void spotkania(int i, TPostac& p, float stareX, float stareY) {
         if (mozeSpotkac(i, p, q)) spotkanie(i, p, q, stareX, stareY);
 }
 
-}  // namespace
+} // namespace
 
 void WykonajRuch(int i) {
     if (i < 0 || i >= kLiczbaPostaci) return;
     TPostac& p = Postacie[static_cast<std::size_t>(i)];
     if (!p.Ruch || p.MapaTyp != AktywnaMapa || UkrytaPostac(p)) return;
-    if (Rozmowca == i && StanGry.RozmowaCzas > 0) return;  // a character in conversation stands still
+    if (Rozmowca == i && StanGry.RozmowaCzas > 0) return; // a character in conversation stands still
 
     // 1. Legs.
     if (Klatka % 5 == 0) ++p.RKlatka;
@@ -372,5 +373,6 @@ void PodazajTrasa() {
         h.Cel = Sciezka.CelTeraz();
     }
     const TVector2 teraz = Sciezka.CelTeraz();
-    if (h.X == teraz.X && h.Y == teraz.Y && Sciezka.Cele.Teraz < Sciezka.Cele.Dlugosc) h.Cel = Sciezka.CelNastepny();
+    if (h.X == teraz.X && h.Y == teraz.Y && Sciezka.Cele.Teraz < Sciezka.Cele.Dlugosc)
+        h.Cel = Sciezka.CelNastepny();
 }

@@ -10,10 +10,10 @@
 
 class TPostac;
 
-inline constexpr float kKrokRuchu = 6.0f;      // pixels a character walks in one frame
-inline constexpr float kPolBokuCiala = 15.0f;  // the 30 × 30 box tested against the ground
-inline constexpr float kZasiegSpotkania = 33.0f; // two bodies closer than this on both axes touch
-inline constexpr int kCzasStronyRozmowy = 600; // frames one conversation page stays
+inline constexpr float kKrokRuchu = 6.0f;               // pixels a character walks in one frame
+inline constexpr float kPolBokuCiala = 15.0f;           // the 30 × 30 box tested against the ground
+inline constexpr float kZasiegSpotkania = 33.0f;        // two bodies closer than this on both axes touch
+inline constexpr int kCzasStronyRozmowy = 600;          // frames one conversation page stays
 inline constexpr std::uint8_t kKlatkiNapisuSkarbu = 35; // the pick-up message stays 35 frames
 
 // What walking asks of other parts of the game. An empty link does nothing.
@@ -57,9 +57,9 @@ class TSiatkaPostaci {
 };
 
 struct TStanRuchu {
-    bool Trzymanie = false;         // the left button is held on the map: the hero walks at the mouse
-    bool NowaSciezka = false;       // a map click asked for a route, planned in the next frame
-    std::uint8_t Klatwa = 0;        // the curse counter; every blood tear raises it
+    bool Trzymanie = false;           // the left button is held on the map: the hero walks at the mouse
+    bool NowaSciezka = false;         // a map click asked for a route, planned in the next frame
+    std::uint8_t Klatwa = 0;          // the curse counter; every blood tear raises it
     std::uint8_t BezczynnyGracz2 = 0; // frames the other player's hero has stood on its target
     TSiatkaPostaci Siatka;
     TLaczaRuchu Lacza;

@@ -5,7 +5,7 @@
 #include "engine/screen.h"
 
 class NullPresenter : public Presenter {
-public:
+  public:
     bool CanDraw() const override { return canDraw_; }
     void SetCanDraw(bool canDraw) { canDraw_ = canDraw; }
 
@@ -15,7 +15,7 @@ public:
     const Image& LastFrame() const { return lastFrame_; }
     int PresentCount() const { return presentCount_; }
 
-private:
+  private:
     bool canDraw_ = true;
     Image lastFrame_;
     int presentCount_ = 0;

@@ -6,7 +6,7 @@
 #include "engine/window.h"
 
 class NullGameWindow final : public GameWindow {
-public:
+  public:
     explicit NullGameWindow(DesktopSize desktop = {1920, 1080}) : desktop_(desktop) {}
 
     DesktopSize Desktop() const override { return desktop_; }
@@ -42,7 +42,7 @@ public:
     const WindowGeometry& Geometry() const { return geometry_; }
     bool TextInput() const { return textInput_; }
 
-private:
+  private:
     DesktopSize desktop_;
     std::deque<InputEvent> queue_;
     std::string caption_;

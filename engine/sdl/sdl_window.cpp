@@ -13,7 +13,7 @@ struct SdlGameWindow::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     bool keepAspect = true;
-    bool openedKeepAspect = true;  // of the geometry the window was opened with
+    bool openedKeepAspect = true; // of the geometry the window was opened with
     bool fullScreen = false;
     bool open = false;
 
@@ -61,7 +61,8 @@ bool SdlGameWindow::Open(const std::string& caption, const WindowGeometry& g, bo
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, smoothing ? "linear" : "nearest");
     const Uint32 rflags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, rflags | SDL_RENDERER_ACCELERATED);
-    if (impl_->renderer == nullptr) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    if (impl_->renderer == nullptr)
+        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
     if (impl_->renderer == nullptr) {
         ShowKitMessage(std::string("Cannot initialise the screen: ") + SDL_GetError(), "Error");
         return false;
@@ -75,7 +76,7 @@ bool SdlGameWindow::Open(const std::string& caption, const WindowGeometry& g, bo
     impl_->keepAspect = g.keepAspect;
     impl_->openedKeepAspect = g.keepAspect;
     impl_->fullScreen = g.fullScreen;
-    SDL_ShowCursor(SDL_DISABLE);  // the game draws its own cursor
+    SDL_ShowCursor(SDL_DISABLE); // the game draws its own cursor
     SDL_StopTextInput();
     impl_->open = true;
     return true;
@@ -88,7 +89,9 @@ void SdlGameWindow::SetFullScreen(bool on) {
     impl_->keepAspect = on ? true : impl_->openedKeepAspect;
 }
 
-bool SdlGameWindow::FullScreen() const { return impl_->fullScreen; }
+bool SdlGameWindow::FullScreen() const {
+    return impl_->fullScreen;
+}
 
 void SdlGameWindow::SetCaption(const std::string& caption) {
     if (impl_->window != nullptr) SDL_SetWindowTitle(impl_->window, caption.c_str());
@@ -101,7 +104,8 @@ bool SdlGameWindow::CanDraw() const {
 }
 
 void SdlGameWindow::Present(const Image& frame) {
-    if (impl_->renderer == nullptr || frame.width != TOmegaScreen::kWidth || frame.height != TOmegaScreen::kHeight)
+    if (impl_->renderer == nullptr || frame.width != TOmegaScreen::kWidth ||
+        frame.height != TOmegaScreen::kHeight)
         return;
     SDL_UpdateTexture(impl_->texture, nullptr, frame.pixels.data(), frame.width * 4);
     SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
@@ -118,10 +122,10 @@ namespace {
 bool modifiers(InputEvent& e, Uint16 mod) {
     e.shift = (mod & KMOD_SHIFT) != 0;
     e.ctrl = (mod & KMOD_CTRL) != 0;
-    e.alt = (mod & (KMOD_ALT | KMOD_MODE)) != 0;  // AltGr counts as Alt
+    e.alt = (mod & (KMOD_ALT | KMOD_MODE)) != 0; // AltGr counts as Alt
     return true;
 }
-}  // namespace
+} // namespace
 
 bool SdlGameWindow::PollEvent(InputEvent& e) {
     SDL_Event ev;
@@ -188,7 +192,9 @@ void SdlGameWindow::Close() {
     impl_->open = false;
 }
 
-bool SdlGameWindow::IsOpen() const { return impl_->open; }
+bool SdlGameWindow::IsOpen() const {
+    return impl_->open;
+}
 
 int VirtualKeyFromSdl(int k) {
     if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
@@ -196,30 +202,54 @@ int VirtualKeyFromSdl(int k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + (k - SDLK_KP_1);
     switch (k) {
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
+    case SDLK_BACKSPACE:
+        return 8;
+    case SDLK_TAB:
+        return 9;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_ESCAPE: return 27;
-    case SDLK_SPACE: return 32;
-    case SDLK_DELETE: return 46;
-    case SDLK_KP_0: return 96;
-    case SDLK_KP_MULTIPLY: return 106;
-    case SDLK_KP_PLUS: return 107;
-    case SDLK_KP_MINUS: return 109;
-    case SDLK_KP_PERIOD: return 110;
-    case SDLK_KP_DIVIDE: return 111;
-    case SDLK_SEMICOLON: return 186;
-    case SDLK_EQUALS: return 187;
-    case SDLK_COMMA: return 188;
-    case SDLK_MINUS: return 189;
-    case SDLK_PERIOD: return 190;
-    case SDLK_SLASH: return 191;
-    case SDLK_BACKQUOTE: return 192;
-    case SDLK_LEFTBRACKET: return 219;
-    case SDLK_BACKSLASH: return 220;
-    case SDLK_RIGHTBRACKET: return 221;
-    case SDLK_QUOTE: return 222;
-    default: return 0;
+    case SDLK_KP_ENTER:
+        return 13;
+    case SDLK_ESCAPE:
+        return 27;
+    case SDLK_SPACE:
+        return 32;
+    case SDLK_DELETE:
+        return 46;
+    case SDLK_KP_0:
+        return 96;
+    case SDLK_KP_MULTIPLY:
+        return 106;
+    case SDLK_KP_PLUS:
+        return 107;
+    case SDLK_KP_MINUS:
+        return 109;
+    case SDLK_KP_PERIOD:
+        return 110;
+    case SDLK_KP_DIVIDE:
+        return 111;
+    case SDLK_SEMICOLON:
+        return 186;
+    case SDLK_EQUALS:
+        return 187;
+    case SDLK_COMMA:
+        return 188;
+    case SDLK_MINUS:
+        return 189;
+    case SDLK_PERIOD:
+        return 190;
+    case SDLK_SLASH:
+        return 191;
+    case SDLK_BACKQUOTE:
+        return 192;
+    case SDLK_LEFTBRACKET:
+        return 219;
+    case SDLK_BACKSLASH:
+        return 220;
+    case SDLK_RIGHTBRACKET:
+        return 221;
+    case SDLK_QUOTE:
+        return 222;
+    default:
+        return 0;
     }
 }

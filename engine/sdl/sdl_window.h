@@ -6,12 +6,13 @@
 #include "engine/window.h"
 
 class SdlGameWindow final : public GameWindow {
-public:
+  public:
     SdlGameWindow();
     ~SdlGameWindow() override;
 
     DesktopSize Desktop() const override;
-    bool Open(const std::string& caption, const WindowGeometry& geometry, bool vsync, bool smoothing) override;
+    bool Open(const std::string& caption, const WindowGeometry& geometry, bool vsync,
+              bool smoothing) override;
     void SetCaption(const std::string& caption) override;
     bool PollEvent(InputEvent& event) override;
     void SetTextInput(bool on) override;
@@ -23,7 +24,7 @@ public:
     bool CanDraw() const override;
     void Present(const Image& frame) override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

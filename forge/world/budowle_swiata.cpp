@@ -371,7 +371,9 @@ void TBudowa::Krypty() {
                     obszar[IndeksPola(0, r, c)] = id;
                 }
         }
-        const auto srodek = [](const TProstokat& h) { return std::pair{(h.R0 + h.R1) / 2, (h.C0 + h.C1) / 2}; };
+        const auto srodek = [](const TProstokat& h) {
+            return std::pair{(h.R0 + h.R1) / 2, (h.C0 + h.C1) / 2};
+        };
         for (std::size_t s = 1; s < kr.Sale.size(); ++s) {
             const auto [ra, ca] = srodek(kr.Sale[s - 1]);
             const auto [rb, cb] = srodek(kr.Sale[s]);
@@ -397,7 +399,8 @@ void TBudowa::Krypty() {
             const auto [rs, cs] = srodek(kr.Sale[Z(najblizsza)]);
             Korytarz(static_cast<int>(k), p.R + 1, p.C, p.R + 2, p.C, kGruntKrypta);
             if (!Korytarz(static_cast<int>(k), p.R + 2, p.C, rs, cs, kGruntKrypta))
-                Blad("crypt " + kr.Id + ": the stairs at " + Opis({1, p.R, p.C}) + " find no corridor to a hall");
+                Blad("crypt " + kr.Id + ": the stairs at " + Opis({1, p.R, p.C}) +
+                     " find no corridor to a hall");
             Wyzwalacz(1, p.R, p.C) = SlowoWyzwalacza(7, static_cast<std::uint8_t>(kraina - 27));
             RolaPola(1, p.R, p.C) = TRolaPola::Krypta;
             wejsciaKrypt_[k].push_back({1, p.R + 1, p.C});

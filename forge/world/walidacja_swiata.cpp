@@ -306,9 +306,10 @@ TRaportSwiata SprawdzSwiat(const TSwiat& swiat, const TTrescSwiata& tresc) {
         for (int c = 0; c < 256; ++c) {
             const int krypta = swiat.Obszar[1][IndeksPola(0, r, c)];
             const std::uint8_t k = RodzajWyzwalacza(m.Wyzwalacze[1][Z(r)][Z(c)]);
-            const bool blokuje = (k >= 1 && k <= 7) || (k >= 66 && k <= 73) || (k >= 75 && k <= 82) || (k >= 84 && k <= 90);
-            if (krypta != 0 && m.Obiekty[1][Z(r)][Z(c)] == 0 && m.Grunty[1][Z(r)][Z(c)] != kGruntNieprzechodni &&
-                !blokuje && !o.W(1, r, c))
+            const bool blokuje =
+                (k >= 1 && k <= 7) || (k >= 66 && k <= 73) || (k >= 75 && k <= 82) || (k >= 84 && k <= 90);
+            if (krypta != 0 && m.Obiekty[1][Z(r)][Z(c)] == 0 &&
+                m.Grunty[1][Z(r)][Z(c)] != kGruntNieprzechodni && !blokuje && !o.W(1, r, c))
                 ++odciete[krypta];
         }
     for (const auto& [krypta, ile] : odciete)

@@ -332,8 +332,8 @@ void TBudowa::PotworyObszaru(int mapa, int obszar, const TPopulacja& pop, const 
         const bool specjalny = los.Procent(pop.ProcentSpecjalnych) && daleko;
         static constexpr int kPakiety[] = {2, 3, 4, 25, 26, 27, 28, 29, 30, 1};
         const int pakiet = los.Procent(pop.ProcentPakietow) && daleko ? kPakiety[los.Do(10)] : 0;
-        if (PostawPotwora({mapa, r, c}, klasa, std::clamp(poziom, pop.PoziomOd, pop.PoziomDo), specjalny, pakiet,
-                          kraina))
+        if (PostawPotwora({mapa, r, c}, klasa, std::clamp(poziom, pop.PoziomOd, pop.PoziomDo), specjalny,
+                          pakiet, kraina))
             ++postawione;
     }
     if (postawione < pop.Liczba)

@@ -79,7 +79,8 @@ TEST_F(AutoplayTest, ANewHeroLeavesTownWinsAFightAndTakesTheFirstQuest) {
         return Zadania[1].Aktywnosc != StanZadania::Nieznane && d.Walki() > 0 && Tryb != kTrybWalka;
     });
     std::string log;
-    for (const auto& l : p.Log) log += l + "\n";
+    for (const auto& l : p.Log)
+        log += l + "\n";
     EXPECT_TRUE(p.Warunek) << log;
     EXPECT_TRUE(Zawiera(p.Log, "START TEST")) << log;
     EXPECT_TRUE(Zawiera(p.Log, "ZADANIE PRZYJETE 1 ")) << log;
@@ -138,5 +139,6 @@ TEST(SladTest, AWrittenTraceReadsBackAndDamagedOnesAreRefused) {
         {"odd hex text", "MORVANE-SLAD 1 x\n5 5 0 0 0 0 0 0 0 abc\n"},
         {"a missing field", "MORVANE-SLAD 1 x\n5 0 1 2 0 0 0 0\n"},
     };
-    for (const auto& z : zle) EXPECT_FALSE(CzytajSlad(z.tekst, blad)) << z.opis;
+    for (const auto& z : zle)
+        EXPECT_FALSE(CzytajSlad(z.tekst, blad)) << z.opis;
 }

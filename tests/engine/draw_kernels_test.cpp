@@ -34,7 +34,8 @@ Image DrawScene(SimdLevel level) {
     const Image tex = NoisyTexture(64, 32, 7);
     const Image background = NoisyTexture(640, 480, 99);
     screen.Frame().pixels = background.pixels;
-    for (std::uint32_t& p : screen.Frame().pixels) p |= 0xFF000000u;
+    for (std::uint32_t& p : screen.Frame().pixels)
+        p |= 0xFF000000u;
 
     std::uint32_t seed = 12345;
     auto rnd = [&](int n) {
@@ -54,24 +55,26 @@ Image DrawScene(SimdLevel level) {
                            {x + w, y + h, u1, v1, kOpaqueWhite},
                            {x, y + h, u0, v1, kOpaqueWhite}};
         const int shape = rnd(5);
-        if (shape == 1) {  // turned about the middle
+        if (shape == 1) { // turned about the middle
             const float c = 0.6f, s = 0.8f, cx = x + w / 2, cy = y + h / 2;
             for (QuadVertex& v : q) {
                 const float dx = v.x - cx, dy = v.y - cy;
                 v.x = cx + dx * c - dy * s;
                 v.y = cy + dx * s + dy * c;
             }
-        } else if (shape == 2) {  // mirrored
+        } else if (shape == 2) { // mirrored
             std::swap(q[0].u, q[1].u);
             std::swap(q[3].u, q[2].u);
-        } else if (shape == 3) {  // bent: not a parallelogram
+        } else if (shape == 3) { // bent: not a parallelogram
             q[2].x += 9;
             q[2].y += 5;
         }
         const int tint = rnd(3);
         for (int k = 0; k < 4; ++k) {
             if (tint == 1) q[k].color = 0x80C0FF40u;
-            if (tint == 2) q[k].color = static_cast<std::uint32_t>(rnd(1 << 30)) * 4u + static_cast<std::uint32_t>(rnd(4));
+            if (tint == 2)
+                q[k].color =
+                    static_cast<std::uint32_t>(rnd(1 << 30)) * 4u + static_cast<std::uint32_t>(rnd(4));
         }
         screen.DrawQuad(tex, q, modes[i % 6]);
     }
@@ -82,13 +85,14 @@ TEST(DrawKernelsTest, EveryLevelDrawsTheSameFrame) {
     const SimdLevel saved = draw_kernels::CurrentSimdLevel();
     const Image reference = DrawScene(SimdLevel::Scalar);
     for (SimdLevel level : {SimdLevel::Sse2, SimdLevel::Avx2}) {
-        if (level > draw_kernels::BestSimdLevel()) continue;  // not on this processor
+        if (level > draw_kernels::BestSimdLevel()) continue; // not on this processor
         const Image frame = DrawScene(level);
         int differing = 0;
-        for (std::size_t i = 0; i < frame.pixels.size(); ++i) differing += frame.pixels[i] != reference.pixels[i];
+        for (std::size_t i = 0; i < frame.pixels.size(); ++i)
+            differing += frame.pixels[i] != reference.pixels[i];
         EXPECT_EQ(differing, 0) << "level " << static_cast<int>(level);
     }
     draw_kernels::SetSimdLevel(saved);
 }
 
-}  // namespace
+} // namespace

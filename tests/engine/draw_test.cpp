@@ -11,12 +11,13 @@ namespace {
 Image Numbered(int w, int h) {
     Image img(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.at(x, y) = ColorARGB(10 * x + 1, 10 * y + 1, 200);
+        for (int x = 0; x < w; ++x)
+            img.at(x, y) = ColorARGB(10 * x + 1, 10 * y + 1, 200);
     return img;
 }
 
 class DrawTest : public ::testing::Test {
-protected:
+  protected:
     TOmegaScreen screen;
 
     TImageListItem Item(Image picture, int tileWidth = 0, int tileHeight = 0) {
@@ -30,14 +31,15 @@ protected:
     std::uint32_t At(int x, int y) const { return screen.Frame().at(x, y); }
     int Touched() const {
         int n = 0;
-        for (std::uint32_t p : screen.Frame().pixels) n += p == 0xFF000000u ? 0 : 1;
+        for (std::uint32_t p : screen.Frame().pixels)
+            n += p == 0xFF000000u ? 0 : 1;
         return n;
     }
 };
 
 TEST_F(DrawTest, PlainDrawCopiesTheTileExactly) {
     const Image pic = Numbered(4, 2);
-    const TImageListItem item = Item(pic, 2, 2);  // two tiles side by side
+    const TImageListItem item = Item(pic, 2, 2); // two tiles side by side
     item.Draw(10, 20, 0);
     item.Draw(30, 20, 1);
     for (int y = 0; y < 2; ++y) {
@@ -63,7 +65,7 @@ TEST_F(DrawTest, PictureIsSampledFromItsPowerOfTwoTexture) {
     const TImageListItem item = Item(pic);
     ASSERT_EQ(item.RealWidth(), 128);
     ASSERT_EQ(item.RealHeight(), 32);
-    item.Draw(0, 0, 0);  // the one tile: the picture, 100×30
+    item.Draw(0, 0, 0); // the one tile: the picture, 100×30
     EXPECT_EQ(At(0, 0), pic.at(0, 0));
     EXPECT_EQ(At(99, 29), pic.at(99, 29));
     EXPECT_EQ(At(57, 13), pic.at(57, 13));
@@ -74,7 +76,7 @@ TEST_F(DrawTest, PictureIsSampledFromItsPowerOfTwoTexture) {
     EXPECT_EQ(At(200 + 99, 100 + 29), pic.at(99, 29));
     EXPECT_EQ(Touched(), 100 * 30);
     screen.ClearScreen(0, 0, 0, 255);
-    item.Draw(200, 100, DrawParams{.color = ColorARGB(255, 255, 255, 255)}, -1, 1);  // additive
+    item.Draw(200, 100, DrawParams{.color = ColorARGB(255, 255, 255, 255)}, -1, 1); // additive
     EXPECT_EQ(At(200 + 127, 100 + 31), 0xFF000000u);
 }
 
@@ -82,25 +84,28 @@ TEST_F(DrawTest, QuarterTurnsAboutTheCentre) {
     const Image pic = Numbered(4, 2);
     const TImageListItem item = Item(pic);
     DrawParams turn;
-    turn.rotation = 90;  // clockwise: the top edge becomes the right edge
+    turn.rotation = 90; // clockwise: the top edge becomes the right edge
     item.Draw(10, 10, turn, 0);
     // Centre (12, 11); texel (i, j) lands on pixel (12 − j, 9 + i).
     for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(At(12 - j, 9 + i), pic.at(i, j)) << i << "," << j;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(At(12 - j, 9 + i), pic.at(i, j)) << i << "," << j;
     EXPECT_EQ(Touched(), 8);
 
     screen.ClearScreen(0, 0, 0, 255);
     turn.rotation = 180;
     item.Draw(10, 10, turn, 0);
     for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(At(13 - i, 11 - j), pic.at(i, j)) << i << "," << j;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(At(13 - i, 11 - j), pic.at(i, j)) << i << "," << j;
     EXPECT_EQ(Touched(), 8);
 
     screen.ClearScreen(0, 0, 0, 255);
-    turn.rotation = -90;  // the same as 270
+    turn.rotation = -90; // the same as 270
     item.Draw(10, 10, turn, 0);
     for (int j = 0; j < 2; ++j)
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(At(11 + j, 12 - i), pic.at(i, j)) << i << "," << j;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(At(11 + j, 12 - i), pic.at(i, j)) << i << "," << j;
 }
 
 TEST_F(DrawTest, RotationKeepsTheCentrePixel) {
@@ -126,13 +131,14 @@ TEST_F(DrawTest, ScaleAboutTheCentreAndZeroMeansOne) {
     p.scaleY = 2;
     p.centerX = 0;
     p.centerY = 0;
-    item.Draw(10, 10, p, 0);  // about the top-left: each texel becomes a 2×2 block at (10, 10)
+    item.Draw(10, 10, p, 0); // about the top-left: each texel becomes a 2×2 block at (10, 10)
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(At(10 + x, 10 + y), pic.at(x / 2, y / 2));
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(At(10 + x, 10 + y), pic.at(x / 2, y / 2));
     EXPECT_EQ(Touched(), 16);
 
     screen.ClearScreen(0, 0, 0, 255);
-    p.centerX = p.centerY = 0.5f;  // about the middle (11, 11): from 9 to 13
+    p.centerX = p.centerY = 0.5f; // about the middle (11, 11): from 9 to 13
     item.Draw(10, 10, p, 0);
     EXPECT_EQ(At(9, 9), pic.at(0, 0));
     EXPECT_EQ(At(12, 12), pic.at(1, 1));
@@ -190,7 +196,7 @@ TEST_F(DrawTest, FourCornerColours) {
     screen.ClearScreen(0, 0, 0, 255);
     const TOmegaColor opaque = ColorARGB(255, 255, 255, 255), clear = ColorARGB(255, 255, 255, 0);
     item.Draw4Col(10, 10, DrawParams{}, opaque, clear, clear, opaque, 0, 0);
-    EXPECT_EQ(RedOf(At(12, 11)), 128);  // alpha 127.5 → 128
+    EXPECT_EQ(RedOf(At(12, 11)), 128); // alpha 127.5 → 128
     EXPECT_GT(RedOf(At(10, 11)), RedOf(At(11, 11)));
 }
 
@@ -209,7 +215,8 @@ TEST_F(DrawTest, DrawRectCopiesAPartOfThePicture) {
     const TImageListItem item = Item(pic, 4, 4);
     item.DrawRect(PixelRect{2, 1, 5, 4}, 20, 30);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(At(20 + x, 30 + y), pic.at(2 + x, 1 + y));
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(At(20 + x, 30 + y), pic.at(2 + x, 1 + y));
     EXPECT_EQ(Touched(), 9);
     // Tinted, and clipped to the texture; an empty rectangle draws nothing.
     screen.ClearScreen(0, 0, 0, 255);
@@ -236,7 +243,7 @@ TEST_F(DrawTest, ColourKeyedPixelsAreNotDrawn) {
 TEST_F(DrawTest, DrawModeBecomesTheCurrentMode) {
     const TImageListItem item = Item(Image(1, 1, ColorARGB(10, 10, 10)));
     item.Draw(0, 0, 0, 1);
-    item.Draw(0, 0, 0);  // −1: still additive
+    item.Draw(0, 0, 0); // −1: still additive
     EXPECT_EQ(At(0, 0), ColorARGB(20, 20, 20));
     EXPECT_EQ(screen.BlendMode(), 1);
 }
@@ -261,8 +268,9 @@ TEST_F(DrawTest, TurnedAndScaledSpritesOffTheFrameAreClipped) {
     p.scaleY = 2.5f;
     screen.SetAntiAliasing(true);
     for (float x : {-200.f, -60.f, 600.f, 630.f})
-        for (float y : {-200.f, -40.f, 450.f, 470.f}) item.Draw(x, y, p, 0);
+        for (float y : {-200.f, -40.f, 450.f, 470.f})
+            item.Draw(x, y, p, 0);
     EXPECT_GT(Touched(), 0);
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string templ = (fs::temp_directory_path() / "mv-file-io-XXXXXX").string();
         root_ = ::mkdtemp(templ.data());
@@ -23,7 +23,7 @@ public:
     ~TempFolder() { fs::remove_all(root_); }
     std::string path(const std::string& name) const { return (root_ / name).string(); }
 
-private:
+  private:
     fs::path root_;
 };
 
@@ -100,8 +100,8 @@ TEST(RemoveStaleTemporaries, RemovesOnlyOurOldLeftovers) {
         {"Slot2.sav.tmp-ZZZ999", true, true},
         {"Slot3.sav.tmp-young1", false, false}, // a writer may still be at work
         {"Slot1.sav", true, false},
-        {"notes.txt.tmp-abc123", true, false},  // not one of ours
-        {"Slot1.sav.tmp-ab", true, false},      // not the writer's pattern
+        {"notes.txt.tmp-abc123", true, false}, // not one of ours
+        {"Slot1.sav.tmp-ab", true, false},     // not the writer's pattern
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteFileAtomically(folder.path(c.name), std::vector<std::uint8_t>{1}));
@@ -123,12 +123,12 @@ TEST(ProcessStartTime, ComesBeforeEverythingThisProcessWrites) {
     ASSERT_TRUE(WriteFileAtomically(folder.path("Slot1.sav"), std::vector<std::uint8_t>{1}));
     struct stat st {};
     ASSERT_EQ(::stat(folder.path("Slot1.sav").c_str(), &st), 0);
-    const auto written = std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+    const auto written =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
             std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
     const auto start = ProcessStartTime();
     EXPECT_LE(start, written);
     EXPECT_GT(start, written - std::chrono::hours(24));
 }
 
-}  // namespace
+} // namespace

@@ -25,13 +25,16 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) {
     return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-Rgb RgbOf(std::uint32_t p) { return {RedOf(p), GreenOf(p), BlueOf(p)}; }
+Rgb RgbOf(std::uint32_t p) {
+    return {RedOf(p), GreenOf(p), BlueOf(p)};
+}
 
 // A texture whose every texel is different: red = column, green = row, blue 7, opaque.
 Image Numbered(int w, int h) {
     Image img(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.at(x, y) = ColorARGB(x * 10, y * 10, 7);
+        for (int x = 0; x < w; ++x)
+            img.at(x, y) = ColorARGB(x * 10, y * 10, 7);
     return img;
 }
 
@@ -44,7 +47,7 @@ void Rect(QuadVertex (&q)[4], float x0, float y0, float x1, float y1, TOmegaColo
 }
 
 class ScreenTest : public ::testing::Test {
-protected:
+  protected:
     TOmegaScreen screen;
     Rgb At(int x, int y) const { return RgbOf(screen.Frame().at(x, y)); }
     void Quad(const Image& tex, float x0, float y0, float x1, float y1, int mode = 0,
@@ -56,7 +59,8 @@ protected:
     // Counts pixels that differ from the cleared colour.
     int Touched(Rgb clear) const {
         int n = 0;
-        for (std::uint32_t p : screen.Frame().pixels) n += RgbOf(p) == clear ? 0 : 1;
+        for (std::uint32_t p : screen.Frame().pixels)
+            n += RgbOf(p) == clear ? 0 : 1;
         return n;
     }
 };
@@ -144,7 +148,8 @@ TEST_F(ScreenTest, UnscaledTileCopyIsExact) {
                        {10, 24, 2 / 8.f, 5 / 8.f, kOpaqueWhite}};
     screen.DrawQuad(tex, q, 0);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(screen.Frame().at(10 + x, 20 + y), tex.at(2 + x, 1 + y));
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(screen.Frame().at(10 + x, 20 + y), tex.at(2 + x, 1 + y));
     EXPECT_EQ(Touched({0, 0, 0}), 16);
 }
 
@@ -193,7 +198,8 @@ TEST_F(ScreenTest, NearestSamplingTakesTheTexelUnderTheCentre) {
     tex.at(0, 0) = ColorARGB(0, 0, 0);
     tex.at(1, 0) = ColorARGB(255, 255, 255);
     Quad(tex, 0, 0, 8, 1);
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(At(x, 0).r, x < 4 ? 0 : 255) << x;
+    for (int x = 0; x < 8; ++x)
+        EXPECT_EQ(At(x, 0).r, x < 4 ? 0 : 255) << x;
 }
 
 TEST_F(ScreenTest, BilinearSamplingBlendsNeighbouringTexels) {
@@ -205,14 +211,16 @@ TEST_F(ScreenTest, BilinearSamplingBlendsNeighbouringTexels) {
     // Pixel x samples texel position (x + 0.5)/4 − 0.5; texel centres at 0 and 1, clamped at the
     // edges: −0.375, −0.125 → black; 0.125 → 31.9; 0.375 → 95.6; 0.625 → 159.4; 0.875 → 223.1.
     const int expected[8] = {0, 0, 32, 96, 159, 223, 255, 255};
-    for (int x = 0; x < 8; ++x) EXPECT_NEAR(At(x, 0).r, expected[x], 1) << x;
+    for (int x = 0; x < 8; ++x)
+        EXPECT_NEAR(At(x, 0).r, expected[x], 1) << x;
     // Turned a quarter, through the general path, the same ramp runs downwards.
     QuadVertex q[4] = {{20, 0, 0, 0, kOpaqueWhite},
                        {20, 8, 1, 0, kOpaqueWhite},
                        {19, 8, 1, 1, kOpaqueWhite},
                        {19, 0, 0, 1, kOpaqueWhite}};
     screen.DrawQuad(tex, q, 0);
-    for (int y = 0; y < 8; ++y) EXPECT_NEAR(At(19, y).r, expected[y], 1) << y;
+    for (int y = 0; y < 8; ++y)
+        EXPECT_NEAR(At(19, y).r, expected[y], 1) << y;
 }
 
 TEST_F(ScreenTest, CornerColoursAreInterpolatedBilinearly) {
@@ -248,16 +256,17 @@ TEST_F(ScreenTest, GeneralQuadIsFilledWithoutLeavingItsOutline) {
     EXPECT_EQ(At(95, 101), (Rgb{0, 0, 0}));
     // Row 100 + y runs from pixel 99 − y to pixel 119 + y.
     int expected = 0;
-    for (int y = 0; y < 10; ++y) expected += 21 + 2 * y;
+    for (int y = 0; y < 10; ++y)
+        expected += 21 + 2 * y;
     EXPECT_EQ(Touched({0, 0, 0}), expected);
 }
 
 TEST_F(ScreenTest, QuadsAreClippedAtTheFrameEdges) {
     const Image tex = Numbered(10, 10);
-    Quad(tex, -5, -5, 5, 5);  // top-left corner
+    Quad(tex, -5, -5, 5, 5); // top-left corner
     EXPECT_EQ(At(0, 0), RgbOf(tex.at(5, 5)));
     EXPECT_EQ(At(4, 4), RgbOf(tex.at(9, 9)));
-    Quad(tex, 635, 475, 645, 485);  // bottom-right corner
+    Quad(tex, 635, 475, 645, 485); // bottom-right corner
     EXPECT_EQ(At(639, 479), RgbOf(tex.at(4, 4)));
     EXPECT_EQ(Touched({0, 0, 0}), 50);
 
@@ -298,14 +307,14 @@ TEST_F(ScreenTest, ClearScreenFillsOpaque) {
 }
 
 TEST_F(ScreenTest, SolidRectangleIncludesItsCorners) {
-    screen.DrawRectangle(15, 8, 10, 5, true, 1, 255, 0, 0);  // corners given the other way round
+    screen.DrawRectangle(15, 8, 10, 5, true, 1, 255, 0, 0); // corners given the other way round
     EXPECT_EQ(At(10, 5), (Rgb{255, 0, 0}));
     EXPECT_EQ(At(15, 8), (Rgb{255, 0, 0}));
     EXPECT_EQ(Touched({0, 0, 0}), 6 * 4);
 }
 
 TEST_F(ScreenTest, OutlinedRectangleDrawsItsBorderInside) {
-    screen.DrawRectangle(10, 10, 19, 17, false, 2, 0, 255, 0);  // 10×8, border 2
+    screen.DrawRectangle(10, 10, 19, 17, false, 2, 0, 255, 0); // 10×8, border 2
     EXPECT_EQ(At(10, 10), (Rgb{0, 255, 0}));
     EXPECT_EQ(At(19, 17), (Rgb{0, 255, 0}));
     EXPECT_EQ(At(11, 14), (Rgb{0, 255, 0}));
@@ -355,8 +364,8 @@ TEST_F(ScreenTest, ScreenShotSavesTheFrameAsItStandsAtEndRender) {
     screen.BeginRender();
     screen.ClearScreen(0, 0, 0, 255);
     screen.ScreenShot(file);
-    screen.DrawRectangle(0, 0, 0, 0, true, 1, 10, 20, 30);        // top-left, after the request
-    screen.DrawRectangle(639, 479, 639, 479, true, 1, 40, 50, 60);  // bottom-right
+    screen.DrawRectangle(0, 0, 0, 0, true, 1, 10, 20, 30);         // top-left, after the request
+    screen.DrawRectangle(639, 479, 639, 479, true, 1, 40, 50, 60); // bottom-right
     EXPECT_FALSE(FileExists(file)) << "written at the end of the frame";
     screen.EndRender();
     const auto bytes = ReadFileBytes(file);
@@ -389,7 +398,7 @@ TEST_F(ScreenTest, ScreenShotSavesTheFrameAsItStandsAtEndRender) {
 
 TEST_F(ScreenTest, ScreenShotIntoAMissingFolderIsDropped) {
     screen.ScreenShot((std::filesystem::path(::testing::TempDir()) / "no-such-folder" / "x.bmp").string());
-    screen.EndRender();  // no crash, nothing to see
+    screen.EndRender(); // no crash, nothing to see
     EXPECT_FALSE(SaveBmp(Image{}, "unused.bmp"));
 }
 
@@ -413,17 +422,17 @@ TEST_F(ScreenTest, CircleFillsPixelsWhoseCentresAreWithinTheRadius) {
 TEST_F(ScreenTest, FaderGoesFromOpaqueToClearBySpeedPercent) {
     TOmegaFader fader(&screen);
     EXPECT_TRUE(fader.Finished());
-    fader.Draw();  // nothing prepared: nothing drawn
+    fader.Draw(); // nothing prepared: nothing drawn
     EXPECT_EQ(Touched({0, 0, 0}), 0);
 
-    screen.SetAntiAliasing(true);  // as the game usually leaves it
+    screen.SetAntiAliasing(true); // as the game usually leaves it
     fader.PrepareFadeIn(255, 0, 0, 50);
     EXPECT_FALSE(fader.Finished());
     fader.Draw();
     EXPECT_EQ(At(0, 0), (Rgb{255, 0, 0}));
     EXPECT_EQ(At(639, 479), (Rgb{255, 0, 0}));
     screen.ClearScreen(0, 0, 0, 255);
-    fader.Draw();  // 50 %: alpha 128
+    fader.Draw(); // 50 %: alpha 128
     EXPECT_EQ(At(320, 240), (Rgb{128, 0, 0}));
     EXPECT_TRUE(fader.Finished());
 
@@ -437,4 +446,4 @@ TEST_F(ScreenTest, FaderGoesFromOpaqueToClearBySpeedPercent) {
     EXPECT_EQ(frames, 15);
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@ namespace {
 constexpr int kHost = 0, kKlient = 1, kOffline = 2;
 
 class WyslijPakietTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StanPakietow.reset();
         StanPostaci.reset();
@@ -46,7 +46,7 @@ TEST_F(WyslijPakietTest, RenewalRefillsTheTableAndRevivesInEveryMode) {
                                    TablicaLosow.begin() + static_cast<std::ptrdiff_t>(60 * i)));
         }
     }
-    EXPECT_EQ(StanPakietow.WyslaneBajty, 4 * 61);  // offline counts nothing
+    EXPECT_EQ(StanPakietow.WyslaneBajty, 4 * 61); // offline counts nothing
 }
 
 TEST_F(WyslijPakietTest, FightFlagsAndTheAggressorPause) {
@@ -116,7 +116,7 @@ TEST_F(WyslijPakietTest, HeroBlockAndQuestRecords) {
     EXPECT_EQ(b[40], 19);
     EXPECT_EQ(b[41], 3);
     EXPECT_EQ(wyslane[1].Bajty[49], 17);
-    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[4][0], 0);  // the queue is emptied by sending it
+    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[4][0], 0); // the queue is emptied by sending it
 }
 
-}  // namespace
+} // namespace

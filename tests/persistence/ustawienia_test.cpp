@@ -10,7 +10,7 @@
 namespace {
 
 class ScratchFolder {
-public:
+  public:
     ScratchFolder() {
         std::string templ = (std::filesystem::temp_directory_path() / "ustaw-XXXXXX").string();
         path_ = ::mkdtemp(templ.data());
@@ -22,7 +22,7 @@ public:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -35,7 +35,7 @@ std::vector<std::uint8_t> address(std::uint8_t length, const std::string& text) 
 
 struct ReadCase {
     const char* name;
-    std::optional<std::vector<std::uint8_t>> file;  // nullopt: no file
+    std::optional<std::vector<std::uint8_t>> file; // nullopt: no file
     TUstawienia::Program program;
     TUstawienia expected;
     std::string expectedAdres;
@@ -51,8 +51,10 @@ std::vector<std::uint8_t> fullFile(std::uint8_t mode, std::uint8_t depth, std::v
                                    std::uint8_t jasnosc, std::size_t extra = 0) {
     std::vector<std::uint8_t> b(23 + extra, 0xEE);
     const std::uint8_t head[] = {mode, depth, 1, 40, 60, 1};
-    for (std::size_t i = 0; i < 6; ++i) b[i] = head[i];
-    for (std::size_t i = 0; i < 16; ++i) b[6 + i] = adres[i];
+    for (std::size_t i = 0; i < 6; ++i)
+        b[i] = head[i];
+    for (std::size_t i = 0; i < 16; ++i)
+        b[6 + i] = adres[i];
     b[22] = jasnosc;
     return b;
 }
@@ -66,8 +68,8 @@ TEST(Ustawienia, ReadsOverTheDefaultsOfEachProgram) {
         {"empty file", std::vector<std::uint8_t>{}, TUstawienia::Program::Gra, gra, ""},
         {"six bytes, game", std::vector<std::uint8_t>{1, 0, 2, 30, 0, 0}, TUstawienia::Program::Gra,
          with({1, 0, 2, 30, 0, 0}, gra), ""},
-        {"six bytes, settings program", std::vector<std::uint8_t>{1, 0, 2, 30, 0, 0}, TUstawienia::Program::Ustaw,
-         with({1, 0, 2, 30, 0, 0}, ustaw), "127.0.0.1"},
+        {"six bytes, settings program", std::vector<std::uint8_t>{1, 0, 2, 30, 0, 0},
+         TUstawienia::Program::Ustaw, with({1, 0, 2, 30, 0, 0}, ustaw), "127.0.0.1"},
         {"full record", fullFile(2, 0, address(8, "10.0.0.7"), 55), TUstawienia::Program::Gra,
          with({2, 0, 1, 40, 60, 1}, gra), "10.0.0.7"},
         {"over-long file", fullFile(7, 2, address(4, "host"), 80, 100), TUstawienia::Program::Gra,
@@ -133,7 +135,8 @@ TEST(Ustawienia, WritesExactlyTheRecordAndReplacesTheOldFile) {
     EXPECT_EQ(back.ToBytes(), u.ToBytes());
     // No temporary file stays behind.
     int files = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
         ++files;
     EXPECT_EQ(files, 1);
 }
@@ -152,4 +155,4 @@ TEST(Ustawienia, WritingWhereNoFolderCanBeMadeFailsWithoutHarm) {
     EXPECT_EQ(std::filesystem::file_size(folder.file("plik")), 3u);
 }
 
-}  // namespace
+} // namespace

@@ -275,7 +275,8 @@ TEST_F(ZapisTest, ASlotOfAClassNoHeroCanBeReadsAsEmpty) {
     const struct {
         int klasa;
         bool bohater;
-    } cases[] = {{1, true}, {4, true}, {16, true}, {5, false}, {15, false}, {17, false}, {200, false}, {255, false}};
+    } cases[] = {{1, true},   {4, true},   {16, true},   {5, false},
+                 {15, false}, {17, false}, {200, false}, {255, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.klasa);
         r.UstawBajt(UkladZapisu::MacierzK, static_cast<std::uint8_t>(c.klasa));

@@ -17,17 +17,37 @@ void WriteWav(const std::filesystem::path& path, int milliseconds) {
     const std::uint32_t rate = 44100, frames = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
     const std::uint32_t dataBytes = frames * 4;
     std::vector<std::uint8_t> b;
-    auto u32 = [&b](std::uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i))); };
-    auto u16 = [&b](std::uint16_t v) { b.push_back(static_cast<std::uint8_t>(v)); b.push_back(static_cast<std::uint8_t>(v >> 8)); };
-    b.insert(b.end(), {'R', 'I', 'F', 'F'}); u32(36 + dataBytes);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '}); u32(16); u16(1); u16(2); u32(rate); u32(rate * 4); u16(4); u16(16);
-    b.insert(b.end(), {'d', 'a', 't', 'a'}); u32(dataBytes);
-    for (std::uint32_t i = 0; i < frames; ++i) { const auto s = static_cast<std::uint16_t>((i % 100) * 200); u16(s); u16(s); }
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    auto u32 = [&b](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&b](std::uint16_t v) {
+        b.push_back(static_cast<std::uint8_t>(v));
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    b.insert(b.end(), {'R', 'I', 'F', 'F'});
+    u32(36 + dataBytes);
+    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(rate);
+    u32(rate * 4);
+    u16(4);
+    u16(16);
+    b.insert(b.end(), {'d', 'a', 't', 'a'});
+    u32(dataBytes);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const auto s = static_cast<std::uint16_t>((i % 100) * 200);
+        u16(s);
+        u16(s);
+    }
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 class SdlAudioTest : public ::testing::Test {
-protected:
+  protected:
     FolderTymczasowy folder{"sdl-audio"};
     const std::filesystem::path& dir = folder.Sciezka();
     void SetUp() override {
@@ -50,7 +70,8 @@ TEST_F(SdlAudioTest, SoundsOverlapOnSeparateChannels) {
     sounds[0].Play();
     sounds[1].Play();
     EXPECT_EQ(backend.SoundsPlaying(), 2);
-    for (int i = 0; i < 20; ++i) sounds[0].Play();  // more than 16: the oldest make room
+    for (int i = 0; i < 20; ++i)
+        sounds[0].Play(); // more than 16: the oldest make room
     EXPECT_EQ(backend.SoundsPlaying(), 16);
 }
 
@@ -73,4 +94,4 @@ TEST_F(SdlAudioTest, LoopStartsAnEndedSongAgain) {
     music[0].Stop();
     EXPECT_FALSE(backend.SongEnded(0));
 }
-}  // namespace
+} // namespace

@@ -12,12 +12,12 @@
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
-#include "support/lista_obrazow.h"
 #include "shell/bledy.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/opowiesc.h"
 #include "shell/wejscie.h"
+#include "support/lista_obrazow.h"
 #include "world/klasa.h"
 #include "world/mapa.h"
 

@@ -27,7 +27,8 @@ TEST(GeometriaOkna, ModesOnCommonDesktops) {
         TUstawienia u;
         u.TrybEkranu = c.tryb;
         const auto g = GeometriaOkna(u, c.pulpit);
-        SCOPED_TRACE(testing::Message() << "mode " << int(c.tryb) << " on " << c.pulpit.width << "x" << c.pulpit.height);
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << int(c.tryb) << " on " << c.pulpit.width << "x" << c.pulpit.height);
         EXPECT_EQ(g.x, c.expected.x);
         EXPECT_EQ(g.y, c.expected.y);
         EXPECT_EQ(g.width, c.expected.width);
@@ -39,8 +40,10 @@ TEST(GeometriaOkna, ModesOnCommonDesktops) {
 }
 
 TEST(GeometriaOkna, CaptionByNetworkRole) {
-    const std::pair<std::uint8_t, const char*> cases[] = {
-        {0, "Morvane 1.03 (Gospodarz)"}, {1, "Morvane 1.03 (Klient)"}, {2, "Morvane 1.03"}, {9, "Morvane 1.03"}};
+    const std::pair<std::uint8_t, const char*> cases[] = {{0, "Morvane 1.03 (Gospodarz)"},
+                                                          {1, "Morvane 1.03 (Klient)"},
+                                                          {2, "Morvane 1.03"},
+                                                          {9, "Morvane 1.03"}};
     for (const auto& [tryb, tytul] : cases) {
         TUstawienia u;
         u.TrybSieci = tryb;
@@ -89,4 +92,4 @@ TEST(MouseMapping, PresentRectKeepsFourByThree) {
     EXPECT_EQ(tall.y, 200);
 }
 
-}  // namespace
+} // namespace

@@ -4,9 +4,9 @@
 #include "characters/postac.h"
 #include "folder_gry.h"
 #include "persistence/zapis.h"
+#include "scenariusz/scenariusz.h"
 #include "shell/menu.h"
 #include "shell/stan_gry.h"
-#include "scenariusz/scenariusz.h"
 #include "world/mapa.h"
 
 namespace {
@@ -22,7 +22,8 @@ TEST(KlikMapy, ATapWithinOneFrameSendsTheHeroToThePointUnderTheMouse) {
     const float celY = static_cast<float>(Mapa.Y) + 200.0f;
 
     // Press and release reach the game before the next frame, as a touchpad tap does.
-    s.Klik(static_cast<int>(celX - static_cast<float>(Mapa.X)), static_cast<int>(celY - static_cast<float>(Mapa.Y)));
+    s.Klik(static_cast<int>(celX - static_cast<float>(Mapa.X)),
+           static_cast<int>(celY - static_cast<float>(Mapa.Y)));
     s.Klatki(60);
     EXPECT_NE(h.X, startX);
     EXPECT_NEAR(h.X, celX, 49.0f);

@@ -6,10 +6,10 @@
 #include "engine/cp1250.h"
 #include "folder_gry.h"
 #include "persistence/zapis.h"
+#include "scenariusz/scenariusz.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/stan_gry.h"
-#include "scenariusz/scenariusz.h"
 #include "support/wzorzec.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include "folder_gry.h"
 #include "net/pakiet.h"
 #include "persistence/zapis.h"
+#include "scenariusz/scenariusz.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/opowiesc.h"
 #include "shell/stan_gry.h"
 #include "shell/wejscie.h"
-#include "scenariusz/scenariusz.h"
 #include "world/mapa.h"
 #include "world/ruch.h"
 

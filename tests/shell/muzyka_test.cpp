@@ -218,7 +218,9 @@ struct PrzypadekMuzyki {
 };
 
 // Test names show the case's name, not its bytes.
-void PrintTo(const PrzypadekMuzyki& p, std::ostream* os) { *os << p.nazwa; }
+void PrintTo(const PrzypadekMuzyki& p, std::ostream* os) {
+    *os << p.nazwa;
+}
 
 void Nic(SytuacjaMuzyki&) {}
 

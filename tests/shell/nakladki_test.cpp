@@ -3,9 +3,9 @@
 
 #include "characters/postac.h"
 #include "folder_gry.h"
+#include "scenariusz/scenariusz.h"
 #include "shell/nakladki.h"
 #include "shell/stan_gry.h"
-#include "scenariusz/scenariusz.h"
 
 namespace {
 

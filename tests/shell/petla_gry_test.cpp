@@ -11,12 +11,12 @@
 #include "characters/katalog.h"
 #include "characters/postac.h"
 #include "folder_gry.h"
+#include "scenariusz/scenariusz.h"
 #include "shell/losowanie.h"
 #include "shell/muzyka.h"
 #include "shell/okno_gry.h"
 #include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
-#include "scenariusz/scenariusz.h"
 #include "towns/usluga.h"
 #include "world/mapa.h"
 #include "world/sciezka.h"
@@ -68,8 +68,8 @@ TEST_F(PetlaGry, AHealingSideButtonSpendsOneAndHealsUpTo100WithItsSound) {
         int zdrowie, potem;
     };
     const Przypadek przypadki[] = {
-        {"MIKSTURA ŻYCIA", 0, false, 0, 20, 80},  {"MIKSTURA MANY", 1, false, 5, 90, 100},
-        {"ZIOŁA ELFÓW", 2, false, 4, 50, 100},    {"AMULET UKOJENIA", 3, false, 2, 10, 80},
+        {"MIKSTURA ŻYCIA", 0, false, 0, 20, 80}, {"MIKSTURA MANY", 1, false, 5, 90, 100},
+        {"ZIOŁA ELFÓW", 2, false, 4, 50, 100},   {"AMULET UKOJENIA", 3, false, 2, 10, 80},
         {"REGENERACJA", 4, true, 0, 40, 55},
     };
     for (const Przypadek& p : przypadki) {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/single_instance.h"
-#include "shell/okno_gry.h"
 #include "scenariusz/folder_tymczasowy.h"
+#include "shell/okno_gry.h"
 
 namespace {
 
@@ -121,7 +121,8 @@ TEST(KlawiaturaSystemowa, OnlyTheFirstArgumentInAnyLetterCase) {
         std::string opis;
         for (const char* a : p.argv)
             opis += std::string("[") + a + "]";
-        EXPECT_EQ(CzyKlawiaturaSystemowa(static_cast<int>(p.argv.size()), p.argv.data()), p.systemowa) << opis;
+        EXPECT_EQ(CzyKlawiaturaSystemowa(static_cast<int>(p.argv.size()), p.argv.data()), p.systemowa)
+            << opis;
     }
 }
 

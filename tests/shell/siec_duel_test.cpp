@@ -14,12 +14,12 @@
 #include "net/czat_wyzwania.h"
 #include "net/polaczenie.h"
 #include "net/protokol.h"
+#include "partner_sieci.h"
 #include "persistence/zapis.h"
+#include "scenariusz/scenariusz.h"
 #include "shell/losowanie.h"
 #include "shell/menu.h"
 #include "shell/wejscie.h"
-#include "partner_sieci.h"
-#include "scenariusz/scenariusz.h"
 #include "support/wzorzec.h"
 
 namespace {
@@ -213,7 +213,6 @@ TEST_F(PojedynekTest, ADefeatByTheOtherPlayerCostsNoExperience) {
     const std::string tekst = "ZOSTAŁEŚ POKONANY PRZEZ GRACZA ADA!"_cp1250.str();
     EXPECT_TRUE(KomunikatTekst[0] == tekst || KomunikatTekst[1] == tekst);
 }
-
 
 TPakietSieci Blok(std::uint8_t typ, const std::string& imie) {
     TPakietSieci p;

@@ -12,13 +12,13 @@
 #include "engine/tcp_link.h"
 #include "net/polaczenie.h"
 #include "net/protokol.h"
+#include "partner_sieci.h"
 #include "persistence/zapis.h"
+#include "scenariusz/scenariusz.h"
 #include "shell/losowanie.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/stan_gry.h"
-#include "partner_sieci.h"
-#include "scenariusz/scenariusz.h"
 #include "support/wzorzec.h"
 
 namespace {
@@ -31,7 +31,6 @@ TPakietSieci Pakiet(std::uint8_t typ, std::uint8_t bajt1 = 0) {
     p.Bajty[1] = bajt1;
     return p;
 }
-
 
 TPakietSieci HeroBlock(std::uint8_t typ, const char* imie) {
     TPakietSieci p = Pakiet(typ);

@@ -22,7 +22,9 @@ class SwiatTikTest : public SwiatTest {
         l.SaDalszeStrony = [this] { return strona < ostatniaStrona; };
         l.NastepnaStrona = [this] { ++strona; };
         l.KomunikatZadania = [this](int z) { komunikaty.push_back(z); };
-        l.ZglosZadanie = [this](int z, int nagroda, int ogloszenie) { zgloszenia.push_back({z, nagroda, ogloszenie}); };
+        l.ZglosZadanie = [this](int z, int nagroda, int ogloszenie) {
+            zgloszenia.push_back({z, nagroda, ogloszenie});
+        };
     }
 
     // A conversation with character kMowca of quest 3, opened as walking opens it.
@@ -69,7 +71,7 @@ TEST_F(SwiatTikTest, AThreePageConversationLasts1800FramesAndReachesItsTalkGoalA
     EXPECT_EQ(DoKonca(), 1);
     EXPECT_EQ(Zadania[3].ZCelI[1], 1);
     EXPECT_EQ(komunikaty, std::vector<int>{3});
-    EXPECT_EQ(dzwieki, (std::vector<int>{0, 0, 0})); // one at every page's end
+    EXPECT_EQ(dzwieki, (std::vector<int>{0, 0, 0}));        // one at every page's end
     EXPECT_EQ(Zadania[3].Aktywnosc, StanZadania::Przyjete); // the giver still has to be told
 
     // The next frame closes the box; a standing speaker turns back to its own direction.
@@ -142,7 +144,8 @@ TEST_F(SwiatTikTest, UnmetRequirementsLeaveTheQuestAlone) {
         {"level", [](TPostac& s) { s.WPoziom = 5; }},
         {"a completed quest", [](TPostac& s) { s.WZadanie = 8; }},
         {"a taken quest", [](TPostac& s) { s.WAktywnosc = 8; }},
-        {"fulfilled goals", [](TPostac& s) {
+        {"fulfilled goals",
+         [](TPostac& s) {
              s.WCeleZ = 8;
              s.WCele = 1;
          }},

@@ -8,9 +8,9 @@
 
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
+#include "scenariusz/scenariusz.h"
 #include "shell/bledy.h"
 #include "shell/stan_gry.h"
-#include "scenariusz/scenariusz.h"
 #include "world/klasa.h"
 #include "world/mapa.h"
 
@@ -19,12 +19,12 @@ namespace fs = std::filesystem;
 namespace {
 
 class GameFolder {
-public:
+  public:
     GameFolder() {
         std::string templ = (fs::temp_directory_path() / "mv-folder-XXXXXX").string();
         root_ = ::mkdtemp(templ.data());
         fs::create_directories(root_ / "Gfx");
-        static TMapa mapa;  // large: keep it off the stack
+        static TMapa mapa; // large: keep it off the stack
         world_ = WorldMapBajty(mapa, TKlasy{});
         write("World.map", world_);
         fs::create_directories(root_ / "Txt");
@@ -54,7 +54,7 @@ public:
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
     }
 
-private:
+  private:
     fs::path root_;
     std::vector<std::uint8_t> world_;
 };
@@ -71,7 +71,7 @@ TEST(StartUp, ACompleteFolderLoadsIntoTheMenu) {
     EXPECT_EQ(Ekran, kEkranMenu);
     EXPECT_EQ(s.gra.OmegaSysGrafa.Count(), kObrazySystemu);
     EXPECT_EQ(s.gra.OmegaP2Grafa.GetItem(0).Name, "002 LOWCA");
-    EXPECT_TRUE(Zanikanie);  // the menu comes out of black
+    EXPECT_TRUE(Zanikanie); // the menu comes out of black
 }
 
 TEST(StartUp, EveryErrorGivesItsLineAndClosesTheWindow) {
@@ -109,12 +109,16 @@ TEST(StartUp, EveryErrorGivesItsLineAndClosesTheWindow) {
              f.remove("Gfx/Mapa.oil");
          },
          "Brak pliku! (Gfx\\Mapa.oil)"},
-        {"system list missing", [](const GameFolder& f) { f.remove("Gfx/System.oil"); }, "Brak pliku! (Gfx\\System.oil)"},
-        {"second pack missing", [](const GameFolder& f) { f.remove("Gfx/P002.oil"); }, "Brak pliku! (Gfx\\P002.oil)"},
-        {"first pack missing", [](const GameFolder& f) { f.remove("Gfx/P001.oil"); }, "Brak pliku! (Gfx\\P001.oil)"},
+        {"system list missing", [](const GameFolder& f) { f.remove("Gfx/System.oil"); },
+         "Brak pliku! (Gfx\\System.oil)"},
+        {"second pack missing", [](const GameFolder& f) { f.remove("Gfx/P002.oil"); },
+         "Brak pliku! (Gfx\\P002.oil)"},
+        {"first pack missing", [](const GameFolder& f) { f.remove("Gfx/P001.oil"); },
+         "Brak pliku! (Gfx\\P001.oil)"},
         {"first pack of another class", [](const GameFolder& f) { f.writeList("Gfx/P001.oil", "002 LOWCA"); },
          "Zła wersja pliku! (Gfx\\P001.oil)"},
-        {"second pack named with one digit", [](const GameFolder& f) { f.writeList("Gfx/P002.oil", "2 LOWCA"); },
+        {"second pack named with one digit",
+         [](const GameFolder& f) { f.writeList("Gfx/P002.oil", "2 LOWCA"); },
          "Zła wersja pliku! (Gfx\\P002.oil)"},
         {"system list one picture short",
          [](const GameFolder& f) { f.writeList("Gfx/System.oil", "SYSTEM", kObrazySystemu - 1); },
@@ -123,7 +127,9 @@ TEST(StartUp, EveryErrorGivesItsLineAndClosesTheWindow) {
          [](const GameFolder& f) { f.writeList("Gfx/Mapa.oil", "MAPA", kObrazyMapy - 1); },
          "Uszkodzony plik! (Gfx\\Mapa.oil)"},
         {"system list that does not parse",
-         [](const GameFolder& f) { f.write("Gfx/System.oil", {'N', 'O', 'T', 'O', 'I', 'L'}); },
+         [](const GameFolder& f) {
+             f.write("Gfx/System.oil", {'N', 'O', 'T', 'O', 'I', 'L'});
+         },
          "Uszkodzony plik! (Gfx\\System.oil)"},
         {"both lists short reports the second",
          [](const GameFolder& f) {
@@ -185,7 +191,7 @@ TEST(StartUp, BrightnessDarkensEveryFrame) {
     u.Jasnosc = 50;
     ASSERT_TRUE(ZapiszUstawienia(folder.path() + "Ustaw.dat", u));
     Scenariusz s(folder.path());
-    s.Klatki(40);  // past the fade from black
+    s.Klatki(40); // past the fade from black
     // Nothing is drawn yet but a cleared picture; a white cover shows the overlay's strength.
     Przejscie = 2;
     s.Klatki(1);
@@ -194,4 +200,4 @@ TEST(StartUp, BrightnessDarkensEveryFrame) {
     EXPECT_NEAR(static_cast<int>((px >> 16) & 0xFF), 205, 1);
 }
 
-}  // namespace
+} // namespace

@@ -16,7 +16,8 @@ constexpr int kProgKanalu = 6;
 constexpr double kUlamekRoznych = 0.001;
 
 int RoznicaKanalu(std::uint32_t a, std::uint32_t b, int przesuniecie) {
-    return std::abs(static_cast<int>((a >> przesuniecie) & 0xFF) - static_cast<int>((b >> przesuniecie) & 0xFF));
+    return std::abs(static_cast<int>((a >> przesuniecie) & 0xFF) -
+                    static_cast<int>((b >> przesuniecie) & 0xFF));
 }
 
 bool Rozne(std::uint32_t a, std::uint32_t b) {
@@ -42,17 +43,18 @@ bool Zapisz(const Image& obraz, const fs::path& plik) {
         return ::testing::AssertionSuccess() << "rewrote " << wzor;
     }
     const auto bajty = ReadFileBytes(wzor.string());
-    if (!bajty) return ::testing::AssertionFailure() << "no reference picture " << wzor
-                                                     << " (run once with MORVANE_PRZEPISZ_WZORCE=1)";
+    if (!bajty)
+        return ::testing::AssertionFailure()
+               << "no reference picture " << wzor << " (run once with MORVANE_PRZEPISZ_WZORCE=1)";
     const auto oczekiwany = DecodePng(*bajty);
     if (!oczekiwany) return ::testing::AssertionFailure() << "unreadable reference picture " << wzor;
 
     const fs::path wyniki = fs::path(MORVANE_GAME_DIR).parent_path() / "review" / "wzorce";
     if (oczekiwany->width != obraz.width || oczekiwany->height != obraz.height) {
         Zapisz(obraz, wyniki / (nazwa + ".png"));
-        return ::testing::AssertionFailure() << nazwa << ": the picture is " << obraz.width << "x" << obraz.height
-                                             << ", the reference " << oczekiwany->width << "x"
-                                             << oczekiwany->height;
+        return ::testing::AssertionFailure()
+               << nazwa << ": the picture is " << obraz.width << "x" << obraz.height << ", the reference "
+               << oczekiwany->width << "x" << oczekiwany->height;
     }
     Image roznica(obraz.width, obraz.height, 0xFF000000u);
     std::size_t rozne = 0;

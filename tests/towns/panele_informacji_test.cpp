@@ -11,9 +11,9 @@
 #include "engine/color.h"
 #include "engine/cp1250.h"
 #include "persistence/zapis.h"
+#include "scenariusz/scenariusz.h"
 #include "shell/menu.h"
 #include "shell/stan_gry.h"
-#include "scenariusz/scenariusz.h"
 #include "support/wzorzec.h"
 #include "towns/panele_informacji.h"
 #include "towns/usluga.h"
@@ -199,7 +199,6 @@ TEST_F(PaneleInformacji, TheKnowledgeGridShowsMetClassesWithTheirKnowledgeAndBea
 }
 
 // --- in the running game, on the forged data -----------------------------------------------------
-
 
 TEST_F(PaneleInformacji, TheMapButtonOpensTheWorldMapWithTheHeroPulsingOnIt) {
     FolderDanychGry folder;

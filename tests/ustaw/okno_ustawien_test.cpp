@@ -181,7 +181,7 @@ TEST_F(OknoUstawienTest, PageKeysMoveATrackBarByFiveAndStopAtTheEnds) {
         int po;
     };
     const Przypadek przypadki[] = {
-        {SuwakMuzyka, 100, -1, 95}, {SuwakMuzyka, 95, +1, 100}, {SuwakDzwieki, 3, -1, 0},
+        {SuwakMuzyka, 100, -1, 95}, {SuwakMuzyka, 95, +1, 100},  {SuwakDzwieki, 3, -1, 0},
         {SuwakDzwieki, 0, -1, 0},   {SuwakJasnosc, 98, +1, 100}, {SuwakJasnosc, 42, +1, 47},
     };
     for (const Przypadek& p : przypadki) {
@@ -305,8 +305,11 @@ TEST_F(OknoUstawienTest, PerUserSettingsFolderIsMadeWhenMissing) {
     const auto okno = Otworz(std::nullopt);
     const auto plik = folder_ / "config" / "morvane" / "Ustaw.dat";
     const auto wynik = okno.ZapiszIGraj(
-        {}, [](const std::vector<std::string>&) { return TWynikStartu{true, {}}; }, plik.string(),
-        "/usr/bin/morvane");
+        {},
+        [](const std::vector<std::string>&) {
+            return TWynikStartu{true, {}};
+        },
+        plik.string(), "/usr/bin/morvane");
     EXPECT_TRUE(wynik.Zapisano);
     EXPECT_EQ(std::filesystem::file_size(plik), TUstawienia::kSize);
 }
@@ -332,7 +335,9 @@ TEST(ZnajdzGre, CurrentFolderThenBesideUstawThenPath) {
          {"/usr/local/bin/morvane", "/usr/bin/morvane"},
          "/bin:/usr/local/bin:/usr/bin",
          "/usr/local/bin/morvane"},
-        {"empty and relative PATH entries are skipped", {"gry/morvane", "/usr/games/morvane"}, "::gry:/usr/games/",
+        {"empty and relative PATH entries are skipped",
+         {"gry/morvane", "/usr/games/morvane"},
+         "::gry:/usr/games/",
          "/usr/games/morvane"},
         {"an MV on the PATH is not the game", {"/usr/bin/MV"}, "/usr/bin", ""},
         {"nothing anywhere", {}, "/usr/bin:/bin", ""},

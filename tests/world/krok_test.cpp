@@ -70,7 +70,8 @@ TEST_F(KrokTest, AChaserGivesUpOnceItsTargetIsPastTheLeashAroundItsHome) {
         float dx, dy;
         bool trzyma;
     };
-    const Przypadek przypadki[] = {{259, 0, true}, {260, 0, false}, {-259, 0, true}, {0, 239, true}, {0, 240, false}};
+    const Przypadek przypadki[] = {
+        {259, 0, true}, {260, 0, false}, {-259, 0, true}, {0, 239, true}, {0, 240, false}};
     for (const auto& c : przypadki) {
         SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
         const float dom = 20 * 49 + 25;
@@ -123,9 +124,9 @@ TEST_F(KrokTest, CharactersTurnFifteenDegreesAFrameTheShorterWay) {
         std::vector<int> kolejne;
     };
     const Przypadek przypadki[] = {
-        {350, 10, {5, 10}},  {10, 350, {-5, 350}}, {0, 180, {15, 30}},
-        {0, 90, {15, 30}},   {100, 100, {100}},     {270, 0, {285, 300}},
-        {0, 370, {10, 10}}, // a facing past a full turn is taken modulo 360 first
+        {350, 10, {5, 10}}, {10, 350, {-5, 350}}, {0, 180, {15, 30}}, {0, 90, {15, 30}},
+        {100, 100, {100}},  {270, 0, {285, 300}}, {0, 370, {10, 10}}, // a facing past a full turn is taken
+                                                                      // modulo 360 first
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(testing::Message() << c.z << " -> " << c.na);
@@ -200,8 +201,8 @@ TEST_F(KrokTest, ThePositionListHoldsTheHeroThenNearCharactersAndTheLastOneOverw
     TPostac& h = UstawBohatera(2000.5f, 3000.5f);
     for (int i = 2; i < 62; ++i)
         Postac(i, static_cast<float>(1600 + 12 * i), 3300, /*pozytyw=*/true);
-    Postac(70, 2479, 3000, true);  // within 480
-    Postac(71, 2481, 3000, true);  // beyond
+    Postac(70, 2479, 3000, true);             // within 480
+    Postac(71, 2481, 3000, true);             // beyond
     Postac(72, 2000, 3000, true).MapaTyp = 1; // on the other map
     ZacznijListePozycji();
     KrokWszystkich();
@@ -249,7 +250,11 @@ TEST_F(KrokTest, ARouteToAnEntranceEndsWhereItIsEntered) {
     };
     const Przypadek przypadki[] = {
         {"building", 3, {2000, 2000}, 20 * 256 + 20, {20 * 49 + 24, 20 * 49 + 73}},
-        {"building, hero next to it", 3, {20 * 49 + 24, 21 * 49 + 30}, 20 * 256 + 20, {20 * 49 + 24, 20 * 49 + 24}},
+        {"building, hero next to it",
+         3,
+         {20 * 49 + 24, 21 * 49 + 30},
+         20 * 256 + 20,
+         {20 * 49 + 24, 20 * 49 + 24}},
         {"crypt door", 7, {2000, 2000}, 20 * 256 + 20, {20 * 49 + 24, 20 * 49 + 24}},
         {"transporter", 88, {2000, 2000}, 20 * 256 + 20, {20 * 49 + 24, 20 * 49 + 24}},
         {"a region marker is no entrance", 11, {2000, 2000}, -1, {1000, 1000}},
@@ -359,11 +364,11 @@ TEST_F(WejscieTest, TheHeroArrivesWhenTouchingTheEntranceFromANeighbouringCell) 
         bool wchodzi;
     };
     const Przypadek przypadki[] = {
-        {1005, 21 * 49 + 28, true},  {1005, 21 * 49 + 29, false}, // below
-        {1005, 20 * 49 - 29, true},  {1005, 20 * 49 - 30, false}, // above
-        {21 * 49 + 28, 1005, true},  {21 * 49 + 29, 1005, false}, // right
-        {20 * 49 - 29, 1005, true},  {20 * 49 - 30, 1005, false}, // left
-        {21 * 49 + 5, 21 * 49 + 5, false},                        // diagonal
+        {1005, 21 * 49 + 28, true},        {1005, 21 * 49 + 29, false}, // below
+        {1005, 20 * 49 - 29, true},        {1005, 20 * 49 - 30, false}, // above
+        {21 * 49 + 28, 1005, true},        {21 * 49 + 29, 1005, false}, // right
+        {20 * 49 - 29, 1005, true},        {20 * 49 - 30, 1005, false}, // left
+        {21 * 49 + 5, 21 * 49 + 5, false},                              // diagonal
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);

@@ -151,7 +151,7 @@ TEST_F(RysowanieTest, ABarrierIsClearedOnceDrawnAfterItsQuestMovedOn) {
 }
 
 TEST_F(RysowanieTest, TheOwnHeroShowsThroughEveryoneDrawnOverHim) {
-    UstawBohatera(200, 200); // class 1: body picture 0
+    UstawBohatera(200, 200);   // class 1: body picture 0
     Postac(kPotwor, 200, 200); // class 5: picture 12, drawn after the hero
     Rysuj();
     const std::uint32_t p = Piksel(200, 200);

@@ -77,8 +77,8 @@ TEST_F(RuchTest, TheBoxTestChecksAllFourCornersAndTheMapEdge) {
         bool kolizja;
     };
     const Przypadek przypadki[] = {
-        {1004, 1004, true}, {964, 964, false}, {965, 965, true},  {1044, 1044, false},
-        {1043, 1043, true}, {964, 1004, false}, {1004, 1043, true}, {-40, 10, true}, // off the map on the left
+        {1004, 1004, true}, {964, 964, false},  {965, 965, true}, {1044, 1044, false}, {1043, 1043, true},
+        {964, 1004, false}, {1004, 1043, true}, {-40, 10, true}, // off the map on the left
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
@@ -179,8 +179,8 @@ TEST_F(RuchTest, AHiddenQuestCharacterNeitherWalksNorIsMet) {
 TEST_F(RuchTest, ACharacterStuckForTwoStepsStops) {
     TPostac& p = Postac(kPotwor, 1012, 1000);
     p.LastX = 1006; // it was walking
-    Woda(21, 20); // right of it: x 1029..
-    p.Agresor = 0; // a chaser does not give up at a wall...
+    Woda(21, 20);   // right of it: x 1029..
+    p.Agresor = 0;  // a chaser does not give up at a wall...
     Idz(p, 1200, 1000);
     WykonajRuch(kPotwor);
     EXPECT_EQ(p.Cel.X, 1200.0f);
@@ -295,8 +295,8 @@ TEST_F(RuchTest, TheSpatialIndexChangesNothing) {
     const auto tlum = [] {
         RandSeed(3);
         for (int i = 2; i < 400; ++i) {
-            TPostac& p = Postac(i, static_cast<float>(900 + Random(600)), static_cast<float>(900 + Random(600)),
-                                i % 3 == 0);
+            TPostac& p = Postac(i, static_cast<float>(900 + Random(600)),
+                                static_cast<float>(900 + Random(600)), i % 3 == 0);
             p.Cel = TVector2{static_cast<float>(900 + Random(600)), static_cast<float>(900 + Random(600))};
         }
         UstawBohatera(1200, 1200);

@@ -90,9 +90,12 @@ class SwiatTest : public ::testing::Test {
         p.LiczStopnie(false);
     }
 
-    static void Woda(int kolumna, int wiersz) { Mapa.Grunty[0][static_cast<std::size_t>(wiersz)][static_cast<std::size_t>(kolumna)] = 16; }
+    static void Woda(int kolumna, int wiersz) {
+        Mapa.Grunty[0][static_cast<std::size_t>(wiersz)][static_cast<std::size_t>(kolumna)] = 16;
+    }
     static void Wyzwalacz(int kolumna, int wiersz, int rodzaj, int parametr, int mapa = 0) {
-        Mapa.Wyzwalacze[static_cast<std::size_t>(mapa)][static_cast<std::size_t>(wiersz)][static_cast<std::size_t>(kolumna)] =
+        Mapa.Wyzwalacze[static_cast<std::size_t>(mapa)][static_cast<std::size_t>(wiersz)]
+                       [static_cast<std::size_t>(kolumna)] =
             SlowoWyzwalacza(static_cast<std::uint8_t>(rodzaj), static_cast<std::uint8_t>(parametr));
     }
 

@@ -10,9 +10,9 @@
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "engine/file_io.h"
+#include "scenariusz/folder_tymczasowy.h"
 #include "shell/losowanie.h"
 #include "shell/stan_gry.h"
-#include "scenariusz/folder_tymczasowy.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"
 
@@ -74,7 +74,8 @@ TEST_F(WczytajSwiatTest, EveryCharacterIsNumberedAndTheEarlierGameIsGone) {
                                 [](const TSlad& s) { return s.Krycie == 0; }));
         EXPECT_TRUE(std::all_of(StanWalki.Smugi.begin(), StanWalki.Smugi.end(),
                                 [](const TSmuga& s) { return s.Alfa == 0; }));
-        const bool stara = std::all_of(TablicaLosow.begin(), TablicaLosow.end(), [](std::uint8_t b) { return b == 0xAB; });
+        const bool stara =
+            std::all_of(TablicaLosow.begin(), TablicaLosow.end(), [](std::uint8_t b) { return b == 0xAB; });
         EXPECT_EQ(stara, !p.nowaTablica);
     }
 }
