@@ -269,6 +269,7 @@ TEST_F(WalkaNaSwiecieTest, AStrongMonsterSendsTheHeroHomeWithATenthOfHisNextLeve
     const int potwor = Potwor();
     ASSERT_GE(potwor, 2);
     TPostac& m = P(potwor);
+    Slaby(m); // no items or spells of its own: only its strength decides
     m.Poziom = 60;
     m.Bron = m.Zbroja = 40;
     H().Poziom = 3;
