@@ -25,7 +25,8 @@ void Paint(Image& frame, std::uint32_t n) {
 }
 
 void BM_Present(benchmark::State& state) {
-    SdlGameWindow window;
+    // One window object for all runs: SDL's video is started once, each run opens its window.
+    static SdlGameWindow window;
     WindowGeometry geometry;
     geometry.width = static_cast<int>(state.range(0));
     geometry.height = static_cast<int>(state.range(1));
