@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -211,7 +212,7 @@ class SdlScene {
         renderer_ = surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         if (renderer_ == nullptr) return;
         for (TImageListItem* item : {&scene.ground, &scene.objects, &scene.characters, &scene.font}) {
-            Image& tex = item->Texture;
+            Image& tex = item->Picture; // tiles are cut by pixel rectangles: no padding needed
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(tex.pixels.data(), tex.width, tex.height, 32,
                                                                 tex.width * 4, SDL_PIXELFORMAT_ARGB8888);
             SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
@@ -263,6 +264,12 @@ class SdlScene {
     std::map<const TImageListItem*, SDL_Texture*> textures_;
 };
 
+// The best repetition as an aggregate, so that the summary has it when only aggregates are reported.
+void WithMin(benchmark::internal::Benchmark* b) {
+    b->ComputeStatistics("min",
+                         [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
 Scene& TheScene() {
     static Scene scene;
     return scene;
@@ -276,7 +283,7 @@ void BM_OurFullFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.screen.Frame().pixels.data());
     }
 }
-BENCHMARK(BM_OurFullFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurFullFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Apply(WithMin);
 
 void BM_OurCommonPart(benchmark::State& state) {
     Scene& scene = TheScene();
@@ -285,7 +292,7 @@ void BM_OurCommonPart(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.screen.Frame().pixels.data());
     }
 }
-BENCHMARK(BM_OurCommonPart)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OurCommonPart)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Apply(WithMin);
 
 // Each kind of draw on its own (smoothing on), to see where a frame's time goes.
 void BM_OurKind(benchmark::State& state) {
@@ -295,7 +302,7 @@ void BM_OurKind(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.screen.Frame().pixels.data());
     }
 }
-BENCHMARK(BM_OurKind)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OurKind)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond)->Apply(WithMin);
 
 void BM_SdlCommonPart(benchmark::State& state) {
     SdlScene sdl(TheScene(), state.range(0) != 0);
@@ -306,7 +313,7 @@ void BM_SdlCommonPart(benchmark::State& state) {
     for (auto _ : state)
         sdl.Draw();
 }
-BENCHMARK(BM_SdlCommonPart)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlCommonPart)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Apply(WithMin);
 
 // The console report, plus a summary of the per-frame times and the ratio. CPU time is the
 // figure for one core; wall time also counts waiting for the core on a busy machine.
@@ -314,51 +321,66 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                // With --benchmark_repetitions the best run counts: on a shared machine the
-                // slower ones measure the neighbours.
-                const std::string name =
-                    run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
-                auto [it, fresh] =
-                    times_.try_emplace(name, Times{run.GetAdjustedCPUTime(), run.GetAdjustedRealTime()});
-                if (!fresh) {
-                    it->second.cpu = std::min(it->second.cpu, run.GetAdjustedCPUTime());
-                    it->second.wall = std::min(it->second.wall, run.GetAdjustedRealTime());
-                }
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            // Each repetition arrives as an iteration run; with --benchmark_report_aggregates_only
+            // only the aggregates arrive, of which "min" (added to every benchmark below) is the
+            // same figure. With --benchmark_repetitions the best run counts: on a shared machine
+            // the slower ones measure the neighbours.
+            const bool repetition = run.run_type == Run::RT_Iteration;
+            const bool best = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (!repetition && !best) continue;
+            const std::string name =
+                run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+            auto [it, fresh] =
+                times_.try_emplace(name, Times{run.GetAdjustedCPUTime(), run.GetAdjustedRealTime()});
+            if (!fresh) {
+                it->second.cpu = std::min(it->second.cpu, run.GetAdjustedCPUTime());
+                it->second.wall = std::min(it->second.wall, run.GetAdjustedRealTime());
             }
+        }
     }
+    // Nothing when nothing ran (--benchmark_list_tests, or a filter that matched nothing); a
+    // figure whose benchmark did not run is shown as "-".
     void Summary() const {
+        if (times_.empty()) return;
         static const char* const kKinds[] = {"ground tiles",      "transitions", "shadows",       "objects",
                                              "turned characters", "text glyphs", "crypt darkness"};
         std::printf(
             "\nBest of the repetitions; CPU time is one core's, wall time also counts waiting for it.\n");
         std::printf("Each kind of draw alone (us, CPU / wall), smoothing on:\n");
-        for (int k = 0; k < 7; ++k) {
-            const auto t = Get("BM_OurKind/" + std::to_string(k));
-            if (t.cpu >= 0) std::printf("  %-18s %8.1f / %8.1f\n", kKinds[k], t.cpu, t.wall);
-        }
+        for (int k = 0; k < 7; ++k)
+            if (const auto t = Get("BM_OurKind/" + std::to_string(k)))
+                std::printf("  %-18s %8.1f / %8.1f\n", kKinds[k], t->cpu, t->wall);
         std::printf("Per frame (ms, CPU / wall):\n");
         for (const char* smoothing : {"1", "0"}) {
             const auto full = Get(std::string("BM_OurFullFrame/") + smoothing);
             const auto ours = Get(std::string("BM_OurCommonPart/") + smoothing);
             const auto sdl = Get(std::string("BM_SdlCommonPart/") + smoothing);
+            if (!full && !ours && !sdl) continue;
             std::printf("  smoothing %s:\n", smoothing[0] == '1' ? "on (the game's default)" : "off");
-            std::printf("    our full frame                  %7.3f / %7.3f\n", full.cpu, full.wall);
-            std::printf("    our common part                 %7.3f / %7.3f\n", ours.cpu, ours.wall);
-            std::printf("    SDL software renderer, common   %7.3f / %7.3f\n", sdl.cpu, sdl.wall);
-            if (ours.cpu > 0 && sdl.cpu > 0)
-                std::printf("    SDL / ours on the common part   %7.2f x (CPU)\n", sdl.cpu / ours.cpu);
+            Line("our full frame", full);
+            Line("our common part", ours);
+            Line("SDL software renderer, common", sdl);
+            if (ours && sdl && ours->cpu > 0)
+                std::printf("    SDL / ours on the common part   %7.2f x (CPU)\n", sdl->cpu / ours->cpu);
         }
     }
 
   private:
     struct Times {
-        double cpu = -1, wall = -1;
+        double cpu = 0, wall = 0;
     };
-    Times Get(const std::string& name) const {
+    std::optional<Times> Get(const std::string& name) const {
         const auto it = times_.find(name);
-        return it == times_.end() ? Times{} : it->second;
+        if (it == times_.end()) return std::nullopt;
+        return it->second;
+    }
+    static void Line(const char* label, const std::optional<Times>& t) {
+        if (t)
+            std::printf("    %-31s %7.3f / %7.3f\n", label, t->cpu, t->wall);
+        else
+            std::printf("    %-31s %7s / %7s\n", label, "-", "-");
     }
     std::map<std::string, Times> times_;
 };

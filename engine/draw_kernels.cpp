@@ -80,7 +80,7 @@ void BilinearRunScalar(std::uint32_t* out, const std::uint32_t* r0, const std::u
 // Bilinear samples whose four neighbours all lie inside the texture.
 void BilinearInsideScalar(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y,
                           std::int64_t dX, std::int64_t dY, bool /*clearIsNothing*/) {
-    const auto w = static_cast<std::size_t>(tex.w);
+    const auto w = static_cast<std::size_t>(tex.storedW);
     for (int i = 0; i < n; ++i, X += dX, Y += dY) {
         const std::uint32_t* a =
             tex.px + static_cast<std::size_t>(Y >> 16) * w + static_cast<std::size_t>(X >> 16);
@@ -220,7 +220,7 @@ void BilinearRunSse2(std::uint32_t* out, const std::uint32_t* r0, const std::uin
 // Two pixels at a time: each pixel's neighbours are read as two pairs of texels.
 void BilinearInsideSse2(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y,
                         std::int64_t dX, std::int64_t dY, bool clearIsNothing) {
-    const auto w = static_cast<std::size_t>(tex.w);
+    const auto w = static_cast<std::size_t>(tex.storedW);
     const __m128i zero = _mm_setzero_si128();
     const __m128i w256 = _mm_set1_epi16(256);
     const __m128i low8 = _mm_set1_epi32(0xFF);
@@ -369,7 +369,7 @@ MORVANE_AVX2 void BilinearRunAvx2(std::uint32_t* out, const std::uint32_t* r0, c
 // 31 bits (the caller checks).
 MORVANE_AVX2 void BilinearInsideAvx2(const Texture& tex, std::uint32_t* out, int n, std::int64_t X,
                                      std::int64_t Y, std::int64_t dX, std::int64_t dY, bool clearIsNothing) {
-    const auto w = static_cast<std::size_t>(tex.w);
+    const auto w = static_cast<std::size_t>(tex.storedW);
     int i = 0;
     if (n >= 4) {
         // Coordinates of pixels i..i+3 in 32-bit lanes. Steps may wrap; the coordinates the
@@ -594,12 +594,12 @@ void BilinearRun(std::uint32_t* out, const std::uint32_t* r0, const std::uint32_
 
 void BilinearSpan(const Texture& tex, std::uint32_t* out, int n, std::int64_t X, std::int64_t Y,
                   const RowStep& step, bool clearIsNothing) {
-    // Where all four neighbours lie inside the texture they are read without clamping; at the
-    // texture's edges they are clamped one by one.
+    // Where all four neighbours lie inside the stored texels they are read directly; near the
+    // edges and over the padding they are clamped and checked one by one.
     const std::int64_t dX = step.dX, dY = step.dY;
     int fx0, lx0, fy0, ly0;
-    InsideRange(X, dX, step.invX, 0, tex.w - 1, n, fx0, lx0);
-    InsideRange(Y, dY, step.invY, 0, tex.h - 1, n, fy0, ly0);
+    InsideRange(X, dX, step.invX, 0, tex.storedW - 1, n, fx0, lx0);
+    InsideRange(Y, dY, step.invY, 0, tex.storedH - 1, n, fy0, ly0);
     const int first = std::max(fx0, fy0);
     const int last = std::max(first, std::min(lx0, ly0));
     for (int i = 0; i < first; ++i)

@@ -47,9 +47,27 @@ inline std::uint32_t Lerp2(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
     return rb | ag;
 }
 
+// A texture as the rasteriser samples it: w × h texels, the size texture coordinates are
+// fractions of and sampling clamps to. Only the top-left stored width × stored height texels
+// are kept, row after row; every texel beyond them (the padding of a picture to a power-of-two
+// size) is transparent black.
 struct Texture {
-    const std::uint32_t* px;
-    int w, h;
+    const std::uint32_t* px = nullptr;
+    int w = 0, h = 0;
+    int storedW = 0, storedH = 0;
+
+    Texture() = default;
+    Texture(const std::uint32_t* pixels, int width, int height)
+        : px(pixels), w(width), h(height), storedW(width), storedH(height) {}
+    Texture(const std::uint32_t* pixels, int width, int height, int stored_width, int stored_height)
+        : px(pixels), w(width), h(height), storedW(stored_width), storedH(stored_height) {}
+
+    std::uint32_t At(int x, int y) const {
+        return x < storedW && y < storedH
+                   ? px[static_cast<std::size_t>(y) * static_cast<std::size_t>(storedW) +
+                        static_cast<std::size_t>(x)]
+                   : 0u;
+    }
 };
 
 inline int ClampInt(std::int64_t v, int hi) {
@@ -58,9 +76,7 @@ inline int ClampInt(std::int64_t v, int hi) {
 
 // Texel coordinates in 16.16 fixed point, in texels (nearest: floor, clamped to the edge).
 inline std::uint32_t SampleNearest(const Texture& t, std::int64_t X, std::int64_t Y) {
-    const int x = ClampInt(X >> 16, t.w - 1);
-    const int y = ClampInt(Y >> 16, t.h - 1);
-    return t.px[static_cast<std::size_t>(y) * static_cast<std::size_t>(t.w) + static_cast<std::size_t>(x)];
+    return t.At(ClampInt(X >> 16, t.w - 1), ClampInt(Y >> 16, t.h - 1));
 }
 
 // Coordinates already shifted by half a texel, so that texel centres sit on whole numbers;
@@ -72,9 +88,7 @@ inline std::uint32_t SampleBilinear(const Texture& t, std::int64_t X, std::int64
     const auto fy = static_cast<std::uint32_t>((Y >> 8) & 0xFF);
     const int x0 = ClampInt(xi, t.w - 1), x1 = ClampInt(xi + 1, t.w - 1);
     const int y0 = ClampInt(yi, t.h - 1), y1 = ClampInt(yi + 1, t.h - 1);
-    const std::uint32_t* r0 = t.px + static_cast<std::size_t>(y0) * static_cast<std::size_t>(t.w);
-    const std::uint32_t* r1 = t.px + static_cast<std::size_t>(y1) * static_cast<std::size_t>(t.w);
-    return Lerp2(Lerp2(r0[x0], r0[x1], fx), Lerp2(r1[x0], r1[x1], fx), fy);
+    return Lerp2(Lerp2(t.At(x0, y0), t.At(x1, y0), fx), Lerp2(t.At(x0, y1), t.At(x1, y1), fx), fy);
 }
 
 // Blends n source pixels into the frame row in one of the game's blend modes (0, 1, 2, 4, 7, 11;

@@ -44,8 +44,8 @@ void TImageListItem::Draw4Col(float x, float y, const DrawParams& params, TOmega
     TileCoords tile = Tile(imgIndex);
     double w, h;
     if (imgIndex < 0) { // the whole texture
-        w = Texture.width;
-        h = Texture.height;
+        w = RealWidth();
+        h = RealHeight();
     } else {
         w = TileWidth > 0 ? TileWidth : ImageWidth;
         h = TileHeight > 0 ? TileHeight : ImageHeight;
@@ -76,18 +76,19 @@ void TImageListItem::Draw4Col(float x, float y, const DrawParams& params, TOmega
         q[k].color = colors[k];
     }
     screen_->SetBlendMode(blendMode);
-    screen_->DrawQuad(Texture, q, -1);
+    screen_->DrawQuad(Picture, RealWidth(), RealHeight(), q, -1);
 }
 
 void TImageListItem::DrawRect(const PixelRect& rect, float x, float y, TOmegaColor color,
                               int blendMode) const {
     if (screen_ == nullptr || !HasTexture()) return;
-    const int left = std::clamp(rect.left, 0, Texture.width);
-    const int right = std::clamp(rect.right, 0, Texture.width);
-    const int top = std::clamp(rect.top, 0, Texture.height);
-    const int bottom = std::clamp(rect.bottom, 0, Texture.height);
+    const int textureWidth = RealWidth(), textureHeight = RealHeight();
+    const int left = std::clamp(rect.left, 0, textureWidth);
+    const int right = std::clamp(rect.right, 0, textureWidth);
+    const int top = std::clamp(rect.top, 0, textureHeight);
+    const int bottom = std::clamp(rect.bottom, 0, textureHeight);
     if (left >= right || top >= bottom) return;
-    const auto tw = static_cast<float>(Texture.width), th = static_cast<float>(Texture.height);
+    const auto tw = static_cast<float>(textureWidth), th = static_cast<float>(textureHeight);
     const float u0 = static_cast<float>(left) / tw, u1 = static_cast<float>(right) / tw;
     const float v0 = static_cast<float>(top) / th, v1 = static_cast<float>(bottom) / th;
     const auto w = static_cast<float>(right - left), h = static_cast<float>(bottom - top);
@@ -96,5 +97,5 @@ void TImageListItem::DrawRect(const PixelRect& rect, float x, float y, TOmegaCol
                              {x + w, y + h, u1, v1, color},
                              {x, y + h, u0, v1, color}};
     screen_->SetBlendMode(blendMode);
-    screen_->DrawQuad(Texture, q, -1);
+    screen_->DrawQuad(Picture, RealWidth(), RealHeight(), q, -1);
 }

@@ -63,11 +63,11 @@ TImageListItem itemFromFile(OilItem&& stored) {
 } // namespace
 
 int TImageListItem::RealWidth() const {
-    return HasTexture() ? Texture.width : powerOfTwoAtLeast(Picture.width);
+    return powerOfTwoAtLeast(Picture.width);
 }
 
 int TImageListItem::RealHeight() const {
-    return HasTexture() ? Texture.height : powerOfTwoAtLeast(Picture.height);
+    return powerOfTwoAtLeast(Picture.height);
 }
 
 void TImageListItem::Init(TOmegaScreen* screen, const std::string& gameFolder) {
@@ -82,22 +82,18 @@ void TImageListItem::Init(TOmegaScreen* screen, const std::string& gameFolder) {
     if (TileWidth < 1) TileWidth = ImageWidth;
     if (TileHeight < 1) TileHeight = ImageHeight;
 
-    // The picture unscaled in the top-left corner, the rest transparent black; with the colour
-    // key on, every pixel of exactly that colour (whatever its alpha) becomes transparent too.
-    Texture = Image(powerOfTwoAtLeast(Picture.width), powerOfTwoAtLeast(Picture.height), 0x00000000u);
-    const std::uint32_t key = ColorFromTColor(TransparentColor) & 0x00FFFFFFu;
-    for (int y = 0; y < Picture.height; ++y) {
-        for (int x = 0; x < Picture.width; ++x) {
-            const std::uint32_t pixel = Picture.at(x, y);
-            Texture.at(x, y) = (Transparent && (pixel & 0x00FFFFFFu) == key) ? 0x00000000u : pixel;
-        }
+    // With the colour key on, every pixel of exactly that colour (whatever its alpha) becomes
+    // transparent black, like the padding around the picture.
+    if (Transparent) {
+        const std::uint32_t key = ColorFromTColor(TransparentColor) & 0x00FFFFFFu;
+        for (std::uint32_t& pixel : Picture.pixels)
+            if ((pixel & 0x00FFFFFFu) == key) pixel = 0x00000000u;
     }
     initialised_ = true;
     recomputeTiles();
 }
 
 void TImageListItem::UnInit() {
-    Texture = Image{};
     initialised_ = false;
 }
 

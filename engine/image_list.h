@@ -38,7 +38,9 @@ class TImageListItem {
   public:
     // Stored properties.
     std::string Name;
-    Image Picture; // empty when the item has no picture
+    // Empty when the item has no picture. Init applies the colour key to it in place: from then
+    // on it is also the texture's top-left corner (see RealWidth).
+    Image Picture;
     int TileWidth = 0;
     int TileHeight = 0;
     std::int64_t TransparentColor = kClFuchsia; // 0x00BBGGRR, as stored
@@ -46,18 +48,19 @@ class TImageListItem {
     std::string Filepath;
 
     // Made by Init.
-    Image Texture; // power-of-two sized, colour key applied; empty without a picture
     int ImageWidth = 1, ImageHeight = 1;
     int NumOfColumns = 1, NumOfRows = 1;
 
-    // Texture size: after Init the real one, before it the power of two the picture will need.
+    // The texture's size: the powers of two (at least 2) the picture fits in. The picture stands
+    // in its top-left corner; every other texel is transparent black. Tile coordinates are
+    // fractions of this size.
     int RealWidth() const;
     int RealHeight() const;
 
     // Makes the texture (the folder resolves a relative Filepath); binds the item to a screen.
     void Init(TOmegaScreen* screen, const std::string& gameFolder = {});
     void UnInit();
-    bool HasTexture() const { return !Texture.empty(); }
+    bool HasTexture() const { return initialised_ && !Picture.empty(); }
 
     // Changes the tile width at run time (bars of variable length); below 1 means the picture width.
     void SetTileWidth(int width);

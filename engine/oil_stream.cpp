@@ -14,8 +14,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <new>
+#include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "engine/png_codec.h"
 
@@ -308,15 +312,30 @@ std::int64_t readColorPayload(Cursor& c, std::uint8_t tag) {
     return readIntegerPayload(c, tag);
 }
 
+// A PNG picture found while reading the stream, decoded after it (all of them at once, on
+// several threads). The stream is as damaged as it would be had the PNG been decoded where it
+// stands: the items before its item are kept.
+struct PendingPng {
+    std::size_t item = 0; // its item's place in the list
+    std::span<const std::uint8_t> bytes;
+    bool used = true; // false when a later picture of the same item replaced it
+    std::optional<Image> picture;
+};
+
+struct PictureQueue {
+    std::vector<PendingPng> pngs;
+    std::size_t currentItem = 0; // the place of the item being read
+};
+
 // The stored form of a picture: the graphic's class name, then the graphic itself.
-void readPicture(std::span<const std::uint8_t> data, OilItem& item) {
+void readPicture(std::span<const std::uint8_t> data, OilItem& item, PictureQueue& queue) {
     Cursor c(data);
     item.picture = Image{};
+    for (PendingPng& earlier : queue.pngs)
+        if (earlier.item == queue.currentItem) earlier.used = false;
     const std::string graphicClass = c.sstr();
     if (sameName(graphicClass, kPngClass)) {
-        auto picture = DecodePng(c.rest());
-        if (!picture) throw StreamDamaged{};
-        item.picture = std::move(*picture);
+        queue.pngs.push_back(PendingPng{queue.currentItem, c.rest(), true, std::nullopt});
     } else if (sameName(graphicClass, kBitmapClass)) {
         const std::uint32_t size = c.u32();
         if (size == 0) return; // an empty bitmap
@@ -334,7 +353,7 @@ void readPicture(std::span<const std::uint8_t> data, OilItem& item) {
     // An empty class name, or a graphic we do not know: the item has no picture.
 }
 
-void readItemProperties(Cursor& c, OilItem& item, int depth) {
+void readItemProperties(Cursor& c, OilItem& item, PictureQueue& queue, int depth) {
     for (;;) {
         const std::string name = c.sstr();
         if (name.empty()) return;
@@ -343,7 +362,7 @@ void readItemProperties(Cursor& c, OilItem& item, int depth) {
             item.name = readStringPayload(c, tag);
         } else if (sameName(name, "Picture.Data")) {
             if (tag != kBinary) throw StreamDamaged{};
-            readPicture(c.take(c.u32()), item);
+            readPicture(c.take(c.u32()), item, queue);
         } else if (sameName(name, "TileHeight")) {
             item.tileHeight = readIntPayload(c, tag);
         } else if (sameName(name, "TileWidth")) {
@@ -361,7 +380,7 @@ void readItemProperties(Cursor& c, OilItem& item, int depth) {
     }
 }
 
-void readStream(Cursor& file, std::vector<OilItem>& items) {
+void readStream(Cursor& file, std::vector<OilItem>& items, PictureQueue& queue) {
     // Resource header.
     if (file.u8() != 0xFF || file.u8() != 0x0A || file.u8() != 0x00) throw StreamDamaged{};
     while (file.u8() != 0) {
@@ -382,7 +401,8 @@ void readStream(Cursor& file, std::vector<OilItem>& items) {
             if (tag != kCollection) throw StreamDamaged{};
             readCollectionItems(c, [&] {
                 OilItem item;
-                readItemProperties(c, item, 1);
+                queue.currentItem = items.size();
+                readItemProperties(c, item, queue, 1);
                 items.push_back(std::move(item));
             });
         } else {
@@ -474,15 +494,64 @@ std::string OilColorName(std::int64_t color) {
     return {};
 }
 
+namespace {
+
+// Decodes every queued PNG. Each result goes to its own entry, so what comes out does not
+// depend on which thread decoded what, or when.
+void decodeQueued(std::vector<PendingPng>& pngs) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < pngs.size(); i = next++) {
+            try {
+                pngs[i].picture = DecodePng(pngs[i].bytes);
+            } catch (const std::bad_alloc&) { // a picture too big for this machine
+                pngs[i].picture.reset();
+            }
+        }
+    };
+    // Small lists are not worth a thread.
+    std::size_t total = 0;
+    for (const PendingPng& png : pngs)
+        total += png.bytes.size();
+    constexpr std::size_t kBytesPerThread = 64 * 1024;
+    const std::size_t wanted = std::min<std::size_t>(
+        {std::max(1u, std::thread::hardware_concurrency()), pngs.size(), 1 + total / kBytesPerThread});
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < wanted; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // no more threads: the others share the work
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+} // namespace
+
 OilReadResult ReadOil(std::span<const std::uint8_t> bytes) {
     OilReadResult result;
     Cursor cursor(bytes);
+    PictureQueue queue;
     try {
-        readStream(cursor, result.items);
+        readStream(cursor, result.items, queue);
     } catch (const StreamDamaged&) {
         result.damaged = true;
     } catch (const std::bad_alloc&) { // a picture too big for this machine
         result.damaged = true;
+    }
+    // Pictures of the item the damage interrupted are of no use.
+    std::erase_if(queue.pngs, [&](const PendingPng& png) { return png.item >= result.items.size(); });
+    decodeQueued(queue.pngs);
+    for (PendingPng& png : queue.pngs) {
+        if (!png.picture) { // the first PNG that does not decode ends the list
+            result.items.resize(png.item);
+            result.damaged = true;
+            break;
+        }
+        if (png.used) result.items[png.item].picture = std::move(*png.picture);
     }
     return result;
 }

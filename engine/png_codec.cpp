@@ -51,7 +51,9 @@ struct DecodeState {
     std::size_t inputSize = 0;
     png_uint_32 width = 0;
     png_uint_32 height = 0;
-    std::vector<std::uint8_t> rgba; // 4 bytes a pixel, row by row
+    // The picture's pixels, written by libpng as the bytes blue, green, red, alpha: on a
+    // little-endian machine that is 0xAARRGGBB already, elsewhere it is turned afterwards.
+    std::vector<std::uint32_t> pixels;
     std::vector<png_bytep> rows;
 };
 
@@ -77,14 +79,15 @@ bool decodeRows(png_structp png, png_infop info, DecodeState& state) {
 #endif
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_bgr(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != std::size_t{state.width} * 4) return false;
 
-    state.rgba.resize(std::size_t{state.width} * state.height * 4);
+    state.pixels.resize(std::size_t{state.width} * state.height);
     state.rows.resize(state.height);
     for (png_uint_32 y = 0; y < state.height; ++y)
-        state.rows[y] = state.rgba.data() + std::size_t{y} * state.width * 4;
+        state.rows[y] = reinterpret_cast<png_bytep>(state.pixels.data() + std::size_t{y} * state.width);
     png_read_image(png, state.rows.data());
     png_read_end(png, nullptr);
     return true;
@@ -153,11 +156,15 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
     state.inputSize = bytes.size();
     if (!decodeRows(handles.png, handles.info, state)) return std::nullopt;
 
-    Image image(static_cast<int>(state.width), static_cast<int>(state.height));
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const std::uint8_t* p = state.rgba.data() + i * 4;
-        image.pixels[i] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) |
-                          (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
+    Image image;
+    image.width = static_cast<int>(state.width);
+    image.height = static_cast<int>(state.height);
+    image.pixels = std::move(state.pixels);
+    if constexpr (std::endian::native != std::endian::little) {
+        for (std::uint32_t& p : image.pixels) {
+            const auto* b = reinterpret_cast<const std::uint8_t*>(&p);
+            p = (std::uint32_t{b[3]} << 24) | (std::uint32_t{b[2]} << 16) | (std::uint32_t{b[1]} << 8) | b[0];
+        }
     }
     return image;
 }

@@ -143,10 +143,12 @@ inline std::int32_t ToFixed32(double v) {
 
 class QuadRaster {
   public:
-    // A single texel (the fader's colour) looks the same however it is sampled.
-    QuadRaster(Image& frame, const Image& tex, const QuadVertex (&q)[4], int mode, bool bilinear)
-        : frame_(frame), q_(q), mode_(mode), bilinear_(bilinear && (tex.width > 1 || tex.height > 1)) {
-        tex_ = {tex.pixels.data(), tex.width, tex.height};
+    // A single texel (the fader's colour) looks the same however it is sampled. zeroRow: at least
+    // tex.w transparent texels, the rows below the stored ones.
+    QuadRaster(Image& frame, const Texture& tex, const std::uint32_t* zeroRow, const QuadVertex (&q)[4],
+               int mode, bool bilinear)
+        : frame_(frame), q_(q), mode_(mode), bilinear_(bilinear && (tex.w > 1 || tex.h > 1)), tex_(tex),
+          zeroRow_(zeroRow) {
         for (std::size_t i = 0; i < 4; ++i) {
             p_[2 * i] = q[i].x;
             p_[2 * i + 1] = q[i].y;
@@ -215,7 +217,8 @@ class QuadRaster {
     const QuadVertex (&q_)[4];
     int mode_;
     bool bilinear_;
-    Texture tex_{};
+    Texture tex_;
+    const std::uint32_t* zeroRow_;
     std::array<double, 8> p_{};
     TOmegaColor color_ = kOpaqueWhite;
     ColorKind colorKind_ = ColorKind::White;
@@ -225,9 +228,12 @@ class QuadRaster {
     std::uint32_t* FrameRow(int y) {
         return frame_.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(kW);
     }
+    // Row y (0 <= y < tex_.h); only its first tex_.storedW texels are the picture's.
     const std::uint32_t* TexRow(int y) const {
-        return tex_.px + static_cast<std::size_t>(y) * static_cast<std::size_t>(tex_.w);
+        if (y >= tex_.storedH) return zeroRow_;
+        return tex_.px + static_cast<std::size_t>(y) * static_cast<std::size_t>(tex_.storedW);
     }
+    std::uint32_t TexelOf(const std::uint32_t* row, int x) const { return x < tex_.storedW ? row[x] : 0u; }
 
     bool AffineMapping(Mapping& m) const {
         const double e1x = p_[2] - p_[0], e1y = p_[3] - p_[1];
@@ -323,20 +329,26 @@ class QuadRaster {
             return;
         }
         int texCol[kW];
-        bool consecutive = true;
+        bool consecutive = true, stored = true;
         for (int i = 0; i < n; ++i, X += dX) {
             texCol[i] = ClampInt(X >> 16, tex_.w - 1);
             if (i > 0 && texCol[i] != texCol[i - 1] + 1) consecutive = false;
+            if (texCol[i] >= tex_.storedW) stored = false;
         }
+        // Columns over the padding are read one by one.
+        consecutive = consecutive && stored;
         for (int y = y0; y < y1; ++y, Y += dY) {
             const std::uint32_t* row = TexRow(ClampInt(Y >> 16, tex_.h - 1));
             const std::uint32_t* src = row + texCol[0];
             if (!consecutive || colorKind_ == ColorKind::Varying) {
                 if (consecutive)
                     std::memcpy(buf_, src, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
-                else
+                else if (stored)
                     for (int i = 0; i < n; ++i)
                         buf_[i] = row[texCol[i]];
+                else
+                    for (int i = 0; i < n; ++i)
+                        buf_[i] = TexelOf(row, texCol[i]);
                 src = buf_;
                 if (colorKind_ == ColorKind::Varying) ramp.Apply(buf_, n);
             }
@@ -347,7 +359,7 @@ class QuadRaster {
     void RunUprightBilinear(RowRamp& ramp, int x0, int y0, int y1, int n, std::int64_t X, std::int64_t Y,
                             std::int64_t dX, std::int64_t dY) {
         // An unscaled, unmirrored row blends every pixel with the same weights.
-        const bool run = dX == 65536 && (X >> 16) >= 0 && (X >> 16) + n < tex_.w;
+        const bool run = dX == 65536 && (X >> 16) >= 0 && (X >> 16) + n < tex_.storedW;
         const auto fxRun = static_cast<std::uint32_t>((X >> 8) & 0xFF);
         const int first = ClampInt(X >> 16, tex_.w - 1);
         int col0[kW], col1[kW];
@@ -367,8 +379,8 @@ class QuadRaster {
                 BilinearRun(buf_, r0 + first, r1 + first, n, fxRun, fy);
             } else {
                 for (int i = 0; i < n; ++i)
-                    buf_[i] = Lerp2(Lerp2(r0[col0[i]], r0[col1[i]], fx[i]),
-                                    Lerp2(r1[col0[i]], r1[col1[i]], fx[i]), fy);
+                    buf_[i] = Lerp2(Lerp2(TexelOf(r0, col0[i]), TexelOf(r0, col1[i]), fx[i]),
+                                    Lerp2(TexelOf(r1, col0[i]), TexelOf(r1, col1[i]), fx[i]), fy);
             }
             if (colorKind_ == ColorKind::Varying) ramp.Apply(buf_, n);
             Finish(y, x0, n, buf_);
@@ -390,9 +402,9 @@ class QuadRaster {
         const std::int64_t originY = fine(m.Y0 + m.Yx * 0.5 + m.Yy * 0.5 - half, 1073741824.0);
         const std::int64_t acrossX = fine(m.Xx, 16384.0), acrossY = fine(m.Yx, 16384.0);
         const std::int64_t downX = fine(m.Xy, 16384.0), downY = fine(m.Yy, 16384.0);
-        const std::int64_t limX = static_cast<std::int64_t>(tex_.w) << 16;
-        const std::int64_t limY = static_cast<std::int64_t>(tex_.h) << 16;
-        const auto w = static_cast<std::size_t>(tex_.w);
+        const std::int64_t limX = static_cast<std::int64_t>(tex_.storedW) << 16;
+        const std::int64_t limY = static_cast<std::int64_t>(tex_.storedH) << 16;
+        const auto w = static_cast<std::size_t>(tex_.storedW);
         for (int y = o.rowBegin; y < o.rowEnd; ++y) {
             int a, b;
             if (!o.Span(y, a, b)) continue;
@@ -403,7 +415,7 @@ class QuadRaster {
             const std::int64_t Xe = X + dX * (n - 1), Ye = Y + dY * (n - 1);
             const bool inside = std::min(X, Xe) >= 0 && std::max(X, Xe) < limX && std::min(Y, Ye) >= 0 &&
                                 std::max(Y, Ye) < limY;
-            if (!bilinear_ && inside) { // the texels of the whole row lie inside the texture
+            if (!bilinear_ && inside) { // the texels of the whole row are stored ones
                 for (int i = 0; i < n; ++i, X += dX, Y += dY)
                     buf_[i] =
                         tex_.px[static_cast<std::size_t>(Y >> 16) * w + static_cast<std::size_t>(X >> 16)];
@@ -556,11 +568,20 @@ void TOmegaScreen::DrawRectangle(int x1, int y1, int x2, int y2, bool solid, int
 }
 
 void TOmegaScreen::DrawQuad(const Image& texture, const QuadVertex (&corners)[4], int blendMode) {
-    if (texture.empty() || texture.pixels.size() < static_cast<std::size_t>(texture.width) *
-                                                       static_cast<std::size_t>(texture.height))
+    DrawQuad(texture, texture.width, texture.height, corners, blendMode);
+}
+
+void TOmegaScreen::DrawQuad(const Image& picture, int textureWidth, int textureHeight,
+                            const QuadVertex (&corners)[4], int blendMode) {
+    if (picture.empty() || picture.pixels.size() < static_cast<std::size_t>(picture.width) *
+                                                       static_cast<std::size_t>(picture.height))
         return;
+    if (textureWidth < picture.width || textureHeight < picture.height) return;
+    if (zeroRow_.size() < static_cast<std::size_t>(textureWidth))
+        zeroRow_.assign(static_cast<std::size_t>(textureWidth), 0u);
     const int mode = NormaliseMode(blendMode < 0 ? blendMode_ : blendMode);
-    QuadRaster raster(frame_, texture, corners, mode, antiAliasing_);
+    const Texture texture(picture.pixels.data(), textureWidth, textureHeight, picture.width, picture.height);
+    QuadRaster raster(frame_, texture, zeroRow_.data(), corners, mode, antiAliasing_);
     raster.Run();
 }
 

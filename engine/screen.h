@@ -67,6 +67,11 @@ class TOmegaScreen {
     // order top-left, top-right, bottom-right, bottom-left of the texture; the colours are
     // interpolated across the quad; sampling is bilinear when anti-aliasing is on.
     void DrawQuad(const Image& texture, const QuadVertex (&corners)[4], int blendMode);
+    // The same for a picture that stands in the top-left corner of a larger texture whose other
+    // texels are transparent black: the corners' texture coordinates are fractions of the
+    // texture's size (at least the picture's).
+    void DrawQuad(const Image& picture, int textureWidth, int textureHeight, const QuadVertex (&corners)[4],
+                  int blendMode);
 
     Image& Frame() { return frame_; }
     const Image& Frame() const { return frame_; }
@@ -77,6 +82,7 @@ class TOmegaScreen {
     bool antiAliasing_ = false;
     int blendMode_ = 0;
     std::string pendingScreenShot_;
+    std::vector<std::uint32_t> zeroRow_; // transparent texels: the rows below a stored picture
 };
 
 // Writes a picture as an uncompressed 24-bit BMP file; false when the file cannot be written.

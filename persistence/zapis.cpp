@@ -1,4 +1,5 @@
 #include "persistence/zapis.h"
+#include "persistence/zapis_w_tle.h"
 
 #include <algorithm>
 
@@ -212,7 +213,10 @@ void WczytajBohatera(const TRekordZapisu& r, TPostac& h) {
 
 // --- the operations of the game -----------------------------------------------------------------
 
-bool HDDWrite(const TPostac& bohater, int slot, const std::string& folder) {
+namespace {
+
+// The slot file of the running game as it stands now.
+TPlikSlotu ZakodujGre(const TPostac& bohater) {
     auto& s = StanZapisu;
     const auto liczniki = LicznikiGry();
     for (int c = 0; c < UkladZapisu::LiczbaLicznikow; ++c) {
@@ -224,8 +228,17 @@ bool HDDWrite(const TPostac& bohater, int slot, const std::string& folder) {
     ZapiszBohatera(s.Zapis, bohater, s.GraKlienta, dodatki, AktywnaMapa, Kraina);
 
     static TWypelniacz wypelniacz = TWypelniacz::ZSystemu();
-    const TPlikSlotu plik = ZakodujSlot(s.Zapis, wypelniacz);
-    return ZapiszPlikSlotu(folder, slot, plik);
+    return ZakodujSlot(s.Zapis, wypelniacz);
+}
+
+} // namespace
+
+bool HDDWrite(const TPostac& bohater, int slot, const std::string& folder) {
+    return ZapiszPlikSlotu(folder, slot, ZakodujGre(bohater));
+}
+
+void HDDWriteWTle(const TPostac& bohater, int slot, const std::string& folder) {
+    ZapiszPlikSlotuWTle(folder, slot, ZakodujGre(bohater));
 }
 
 void CzytajSloty(const std::string& folder) {

@@ -8,8 +8,17 @@
 #include <random>
 #include <system_error>
 
+#include "engine/background_writer.h"
 #include "engine/file_io.h"
 #include "persistence/zapis.h"
+#include "persistence/zapis_w_tle.h"
+
+namespace {
+BackgroundWriter& PisarzZapisow() {
+    static BackgroundWriter pisarz;
+    return pisarz;
+}
+} // namespace
 
 // --- filler -----------------------------------------------------------------------------------
 
@@ -98,6 +107,7 @@ std::string SciezkaSlotu(const std::string& folder, int n) {
 }
 
 bool CzytajSlot(const std::string& sciezka, TRekordZapisu& rekord) {
+    CzekajNaZapisy();
     const auto plik = ReadFileBytes(sciezka, PlikSlotu::Rozmiar);
     // The class chooses the hero's pictures: a slot naming a class no hero can be is damaged.
     const bool poprawny = plik && DekodujSlot(*plik, rekord) && rekord.Znacznik() == kZnacznikZapisu &&
@@ -108,13 +118,26 @@ bool CzytajSlot(const std::string& sciezka, TRekordZapisu& rekord) {
 
 bool ZapiszPlikSlotu(const std::string& folder, int n, std::span<const std::uint8_t> plik) {
     if (n < 1 || n > PlikSlotu::LiczbaSlotow) return false;
+    CzekajNaZapisy(); // an earlier save must not land over this one
     std::error_code blad;
     std::filesystem::create_directories(FolderZapisow(folder), blad);
     return WriteFileAtomically(SciezkaSlotu(folder, n), plik);
 }
 
+void ZapiszPlikSlotuWTle(const std::string& folder, int n, std::span<const std::uint8_t> plik) {
+    if (n < 1 || n > PlikSlotu::LiczbaSlotow) return;
+    std::error_code blad;
+    std::filesystem::create_directories(FolderZapisow(folder), blad);
+    PisarzZapisow().Write(SciezkaSlotu(folder, n), std::vector<std::uint8_t>(plik.begin(), plik.end()));
+}
+
+bool CzekajNaZapisy() {
+    return PisarzZapisow().Wait();
+}
+
 void UsunSlot(const std::string& folder, int n) {
     if (n < 1 || n > PlikSlotu::LiczbaSlotow) return;
+    CzekajNaZapisy(); // a save still on its way would bring the slot back
     std::error_code blad;
     std::filesystem::remove(SciezkaSlotu(folder, n), blad);
 }

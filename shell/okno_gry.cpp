@@ -5,6 +5,7 @@
 
 #include "characters/postac.h"
 #include "persistence/zapis.h"
+#include "persistence/zapis_w_tle.h"
 #include "shell/geometria_okna.h"
 #include "shell/lacza.h"
 #include "shell/losowanie.h"
@@ -69,6 +70,7 @@ void TOknoGry::FormDestroy() {
     // Leaving during a fight against a monster costs experience; a running game is saved.
     KaraZaWyjscie(Postacie[Bohater], Przeciwnik, Gracz2);
     if (GraTrwa) HDDWrite(Postacie[Bohater], AktualnySlot, FolderGracza);
+    CzekajNaZapisy(); // the saves of play still on their way
     OmegaCzas.Enabled = false;
     OmegaInitGrafa.UnInit();
     OmegaSysGrafa.UnInit();

@@ -7,6 +7,7 @@
 #include "characters/postac.h"
 #include "engine/cp1250.h"
 #include "persistence/zapis.h"
+#include "persistence/zapis_w_tle.h"
 #include "shell/nakladki.h"
 #include "shell/napisy.h"
 #include "shell/okno_gry.h"
@@ -156,7 +157,8 @@ class TUslugaOkna final : public TWyjscieUslugi {
     void Dzwiek(int n) override { gra_.GrajDzwiek(n); }
     void Zanikaj(int r, int g, int b) override { gra_.Zanikaj(r, g, b); }
     void MuzykaKrainy() override { gra_.WybierzMuzyke(kMuzykaMapa); }
-    void ZapiszBohatera() override { HDDWrite(Postacie[StanGry.Bohater], AktualnySlot, FolderGracza); }
+    // The file is written off the frame thread: a stay at the inn costs no hitch.
+    void ZapiszBohatera() override { HDDWriteWTle(Postacie[StanGry.Bohater], AktualnySlot, FolderGracza); }
 
   private:
     TOknoGry& gra_;

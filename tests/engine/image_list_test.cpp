@@ -46,7 +46,6 @@ TEST(ImageListTiles, TextureSizeIsThePowerOfTwoAtLeastTwo) {
         item.Init(nullptr);
         EXPECT_EQ(item.RealWidth(), real) << "after Init, " << size;
         EXPECT_EQ(item.RealHeight(), real) << size;
-        EXPECT_EQ(item.Texture.width, real);
     }
     EXPECT_EQ(TImageListItem{}.RealWidth(), 2);
 }
@@ -111,16 +110,20 @@ TEST(ImageListTexture, PictureSitsTopLeftOnTransparentBlack) {
     Image picture(3, 2);
     for (int i = 0; i < 6; ++i)
         picture.pixels[static_cast<std::size_t>(i)] = 0xFF000000u | static_cast<std::uint32_t>(i + 1);
+    TOmegaScreen screen;
+    screen.ClearScreen(0, 0, 200, 255);
     TImageListItem item = itemWith(picture);
-    item.Init(nullptr);
-    ASSERT_EQ(item.Texture.width, 4);
-    ASSERT_EQ(item.Texture.height, 2);
+    item.Init(&screen);
+    ASSERT_TRUE(item.HasTexture());
+    ASSERT_EQ(item.RealWidth(), 4);
+    ASSERT_EQ(item.RealHeight(), 2);
     EXPECT_EQ(item.ImageWidth, 3);
     EXPECT_EQ(item.ImageHeight, 2);
+    item.Draw(0, 0, -1); // the whole texture: the fourth column is the transparent padding
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 3; ++x)
-            EXPECT_EQ(item.Texture.at(x, y), picture.at(x, y));
-        EXPECT_EQ(item.Texture.at(3, y), 0x00000000u);
+            EXPECT_EQ(screen.Frame().at(x, y), picture.at(x, y));
+        EXPECT_EQ(screen.Frame().at(3, y), 0xFF0000C8u);
     }
 }
 
@@ -143,8 +146,7 @@ TEST(ImageListTexture, ColourKeyClearsExactlyThatColour) {
         item.Transparent = c.transparent;
         item.TransparentColor = c.key;
         item.Init(nullptr);
-        EXPECT_EQ(std::vector<std::uint32_t>(item.Texture.pixels.begin(), item.Texture.pixels.begin() + 4),
-                  c.expected);
+        EXPECT_EQ(item.Picture.pixels, c.expected);
     }
 }
 
@@ -240,7 +242,7 @@ TEST_F(ImageListFiles, FilepathMayNameABitmap) {
     item.Filepath = "obrazki/a.bmp";
     item.Init(nullptr, game_.string());
     ASSERT_TRUE(item.HasTexture());
-    EXPECT_EQ(item.Texture.at(0, 0), 0xFF1E140Au);
+    EXPECT_EQ(item.Picture.at(0, 0), 0xFF1E140Au);
 }
 
 TEST_F(ImageListFiles, LoadingReplacesTheListOrKeepsItOnFailure) {
@@ -262,7 +264,7 @@ TEST_F(ImageListFiles, LoadingReplacesTheListOrKeepsItOnFailure) {
     EXPECT_EQ(list.GetItem(0).TileWidth, 2);
     list.Init(nullptr);
     EXPECT_EQ(list.GetItem(0).NumOfColumns, 2);
-    EXPECT_EQ(list.GetItem(0).Texture.at(0, 0), 0x00000000u); // fuchsia keyed out
+    EXPECT_EQ(list.GetItem(0).Picture.at(0, 0), 0x00000000u); // fuchsia keyed out
 
     // A missing file: the list keeps what it had.
     EXPECT_EQ(list.LoadFromFile((game_ / "Brak.oil").string()), LoadResult::Unreadable);

@@ -1,4 +1,5 @@
 #include "persistence/zapis.h"
+#include "persistence/zapis_w_tle.h"
 
 #include <gtest/gtest.h>
 
@@ -478,6 +479,31 @@ TEST_F(ZapisTest, ForgedRecordIsHeldToTheGamesLimits) {
     ASSERT_TRUE(ZaladujSlot(5, 2));
     EXPECT_EQ(Postacie[kBohater].Imie, std::string(15, 'A'));
     EXPECT_EQ(Postacie[kBohater].Poziom, 100);
+}
+
+// --- saves written in the background ------------------------------------------------------------
+
+// Saves handed to the writer land in the order they were made, and whatever touches the slot next
+// (reading it, a save on the spot, deleting it) comes after them.
+TEST_F(ZapisTest, BackgroundSavesLandInOrderBeforeTheSlotIsTouchedAgain) {
+    TRekordZapisu r;
+    HDDWriteWTle(PrzygotujBohatera("PIERWSZY"), 1, folder_);
+    HDDWriteWTle(PrzygotujBohatera("DRUGI"), 1, folder_);
+    ASSERT_TRUE(CzytajSlot(Sciezka(), r));
+    EXPECT_EQ(r.Imie(), "DRUGI");
+
+    HDDWriteWTle(PrzygotujBohatera("PIERWSZY"), 1, folder_);
+    ASSERT_TRUE(HDDWrite(PrzygotujBohatera("TRZECI"), 1, folder_));
+    ASSERT_TRUE(CzytajSlot(Sciezka(), r));
+    EXPECT_EQ(r.Imie(), "TRZECI");
+
+    HDDWriteWTle(PrzygotujBohatera("PIERWSZY"), 1, folder_);
+    UsunSlot(folder_, 1);
+    EXPECT_FALSE(CzytajSlot(Sciezka(), r));
+
+    HDDWriteWTle(PrzygotujBohatera(), 7, folder_); // no such slot: nothing is written
+    EXPECT_TRUE(CzekajNaZapisy());
+    EXPECT_FALSE(fs::exists(folder_ + "ZapisGry/Slot7.sav"));
 }
 
 // --- crash safety ------------------------------------------------------------------------------

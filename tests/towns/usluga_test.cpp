@@ -14,6 +14,7 @@
 #include "engine/null/null_window.h"
 #include "engine/oil_stream.h"
 #include "persistence/zapis.h"
+#include "persistence/zapis_w_tle.h"
 #include "scenariusz/folder_tymczasowy.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/bledy.h"
@@ -734,6 +735,7 @@ TEST(UslugaWGrze, TheHeroWalksInBuysAndLeaves) {
     EXPECT_EQ(Ekran, kEkranMapa);
     EXPECT_EQ(h.MacierzX, FolderMiasta::kWejscieX);
     EXPECT_EQ(h.MacierzY, FolderMiasta::kWejscieY + 1);
+    EXPECT_TRUE(CzekajNaZapisy()); // the save is written off the frame thread
     EXPECT_TRUE(folder.Jest("ZapisGry/Slot6.sav"));
 }
 
