@@ -52,7 +52,7 @@ void TSongListItem::SetVolume(int percent) {
 
 void TSongListItem::Play() {
     if (!loaded_ || backend_ == nullptr || !backend_->IsOpen()) return;
-    backend_->PlaySong(id_, VolumeHundredthsDb());
+    backend_->PlaySong(id_, VolumeHundredthsDb(), Looping);
     playing_ = true;
 }
 
@@ -83,7 +83,7 @@ void TOmegaMusic::Loop() {
     for (TSongListItem& item : Items) {
         if (!item.playing_ || !item.loaded_ || !backend_->SongEnded(item.id_)) continue;
         if (item.Looping) {
-            backend_->PlaySong(item.id_, item.VolumeHundredthsDb());
+            backend_->PlaySong(item.id_, item.VolumeHundredthsDb(), true);
         } else {
             item.playing_ = false;
         }

@@ -34,8 +34,9 @@ class AudioBackend {
     virtual void PlaySound(int id, int volumeHundredthsDb) = 0;
 
     virtual bool LoadSong(int id, const std::string& file) = 0;
-    // Plays the song once from its start; repeating is left to TOmegaMusic::Loop.
-    virtual void PlaySong(int id, int volumeHundredthsDb) = 0;
+    // Plays the song from its start; a looping song starts again from its top by itself, without a
+    // gap, if the device can (otherwise TOmegaMusic::Loop rewinds it when it has run out).
+    virtual void PlaySong(int id, int volumeHundredthsDb, bool looping) = 0;
     virtual void StopSong(int id) = 0;
     // Changes the volume at once, also of a song that is playing now.
     virtual void SetSongVolume(int id, int volumeHundredthsDb) = 0;

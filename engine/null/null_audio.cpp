@@ -22,8 +22,9 @@ bool NullAudioBackend::LoadSong(int id, const std::string& file) {
     return unreadable.count(file) == 0;
 }
 
-void NullAudioBackend::PlaySong(int id, int volumeHundredthsDb) {
+void NullAudioBackend::PlaySong(int id, int volumeHundredthsDb, bool looping) {
     events.push_back({Kind::PlaySong, id, volumeHundredthsDb, {}});
+    lastSongLoops_ = looping;
     ended_.erase(id);
     current_ = id;
 }

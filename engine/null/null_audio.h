@@ -39,18 +39,21 @@ class NullAudioBackend : public AudioBackend {
     // The song started last and not stopped since, or −1.
     int CurrentSong() const { return current_; }
     std::vector<Event> EventsOf(Kind kind) const;
+    // Whether the song played last was asked to repeat by itself.
+    bool LastSongLoops() const { return lastSongLoops_; }
     void Clear() { events.clear(); }
 
     bool IsOpen() const override { return open; }
     bool LoadSound(int id, const std::string& file) override;
     void PlaySound(int id, int volumeHundredthsDb) override;
     bool LoadSong(int id, const std::string& file) override;
-    void PlaySong(int id, int volumeHundredthsDb) override;
+    void PlaySong(int id, int volumeHundredthsDb, bool looping) override;
     void StopSong(int id) override;
     void SetSongVolume(int id, int volumeHundredthsDb) override;
     bool SongEnded(int id) override;
 
   private:
     std::set<int> ended_;
+    bool lastSongLoops_ = false;
     int current_ = -1;
 };

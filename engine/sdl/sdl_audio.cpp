@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/audio.h"
+#include "engine/limiter.h"
 
 namespace {
 constexpr int kFrequency = 44100;
@@ -22,6 +23,15 @@ struct SdlAudioBackend::Impl {
     std::map<int, Mix_Chunk*> sounds;
     std::map<int, Mix_Music*> songs;
     int currentSong = -1; // the song last started and not stopped since; SDL_mixer plays one at a time
+    bool currentLoops = false;
+    // The mix is made in floats, which do not clip when effects and a song add up; the limiter
+    // brings it under full scale before the device turns it into 16-bit samples.
+    PeakLimiter limiter;
+
+    static void LimitMix(void* self, Uint8* stream, int bytes) {
+        const std::size_t frames = static_cast<std::size_t>(bytes) / (kStereo * sizeof(float));
+        static_cast<Impl*>(self)->limiter.ProcessStereo(reinterpret_cast<float*>(stream), frames);
+    }
 
     Mix_Chunk* sound(int id) const {
         const auto it = sounds.find(id);
@@ -52,16 +62,23 @@ SdlAudioBackend::SdlAudioBackend() : impl_(std::make_unique<Impl>()) {
     impl_->mp3 = (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
     impl_->mixerStarted = true;
     if (!impl_->mp3) std::fprintf(stderr, "Brak muzyki (MP3): %s\n", Mix_GetError());
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kStereo, kChunkSize) != 0) {
+    if (Mix_OpenAudio(kFrequency, AUDIO_F32SYS, kStereo, kChunkSize) != 0) {
         std::fprintf(stderr, "Brak dźwięku: %s\n", Mix_GetError());
         return;
     }
     Mix_AllocateChannels(TOmegaSound3D::kChannels);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS && channels == kStereo) {
+        impl_->limiter = PeakLimiter(PeakLimiter().Ceiling(), frequency);
+        Mix_SetPostMix(&Impl::LimitMix, impl_.get());
+    }
     impl_->open = true;
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
     if (impl_->open) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
     }
@@ -125,12 +142,12 @@ bool SdlAudioBackend::LoadSong(int id, const std::string& file) {
     return true;
 }
 
-void SdlAudioBackend::PlaySong(int id, int volumeHundredthsDb) {
+void SdlAudioBackend::PlaySong(int id, int volumeHundredthsDb, bool looping) {
     Mix_Music* music = impl_->open ? impl_->song(id) : nullptr;
     if (music == nullptr) return;
     Mix_VolumeMusic(HundredthsDbToMixerVolume(volumeHundredthsDb));
-    // Played once: TOmegaMusic::Loop starts it again when it has run out.
-    if (Mix_PlayMusic(music, 0) == 0) {
+    // A looping song is rewound by the mixer itself, inside the same buffer: no gap at the seam.
+    if (Mix_PlayMusic(music, looping ? -1 : 0) == 0) {
         impl_->currentSong = id;
     } else {
         impl_->currentSong = -1;

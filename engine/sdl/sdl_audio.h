@@ -1,7 +1,8 @@
 #pragma once
 // The sound card through SDL2_mixer: 44.1 kHz stereo, 16 mixing channels for the effects (WAV),
-// one song at a time (MP3). Without a device every call does nothing; without an MP3 decoder the
-// songs are silent and the effects still play.
+// one song at a time (MP3), mixed in floats and brought under full scale by a peak limiter; a
+// looping song is repeated by the mixer without a gap. Without a device every call does nothing; without an
+// MP3 decoder the songs are silent and the effects still play.
 #include <memory>
 #include <string>
 
@@ -24,7 +25,7 @@ class SdlAudioBackend : public AudioBackend {
     bool LoadSound(int id, const std::string& file) override;
     void PlaySound(int id, int volumeHundredthsDb) override;
     bool LoadSong(int id, const std::string& file) override;
-    void PlaySong(int id, int volumeHundredthsDb) override;
+    void PlaySong(int id, int volumeHundredthsDb, bool looping) override;
     void StopSong(int id) override;
     void SetSongVolume(int id, int volumeHundredthsDb) override;
     bool SongEnded(int id) override;
