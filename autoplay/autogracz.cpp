@@ -50,6 +50,9 @@ constexpr int kZdrowieLeczenia = 60;          // heal on the map below this
 constexpr int kZdrowieWalki = 80;             // start no fight of choice below this
 constexpr long kOkresZakupow = 30L * 60 * 20; // at most one shopping trip every 20 minutes
 constexpr long kCierpliwosc = 30L * 60 * 5;   // one target is followed for five minutes at most
+constexpr long kUstapPo = 30 * 15;            // standing this long, the hero makes way
+constexpr long kUstapNa = 30 * 5;             // for this long
+constexpr int kZasiegUstapienia = 6;          // cells around the hero looked at for open ground
 
 TPostac& H() {
     return Postacie[kBohater];
@@ -118,6 +121,46 @@ bool TAutogracz::naEkranie(float px, float py, int& x, int& y) const {
     x = static_cast<int>(std::lround(px)) - Mapa.X;
     y = static_cast<int>(std::lround(py)) - Mapa.Y;
     return x >= 8 && x < 632 && y >= 75 && y < 400;
+}
+
+bool TAutogracz::miejsceNaUstapienie(TMiejsce& wynik) const {
+    const TMiejsce tu = MiejscePostaci(H());
+    std::vector<TMiejsce> ludzie;
+    for (int i = 2; i < kLiczbaPostaci; ++i) {
+        const TPostac& p = P(i);
+        const TMiejsce m = MiejscePostaci(p);
+        if (Zywy(p) && m.Mapa == tu.Mapa && Odleglosc(tu, m) <= 3) ludzie.push_back(m);
+    }
+    if (ludzie.empty()) return false;
+    // Open ground: the most free cells around, then the furthest from the people, then the nearest.
+    int najlepszy = -1;
+    for (int dw = -kZasiegUstapienia; dw <= kZasiegUstapienia; ++dw)
+        for (int dk = -kZasiegUstapienia; dk <= kZasiegUstapienia; ++dk) {
+            const int w = tu.Wiersz + dw, k = tu.Kolumna + dk;
+            const int d = std::abs(dw) + std::abs(dk);
+            if (d < 2 || d > kZasiegUstapienia || w < 1 || k < 1 || w >= kBokMapy - 1 || k >= kBokMapy - 1)
+                continue;
+            const TMiejsce m{tu.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)};
+            if (!nawigacja_.Wolne(m)) continue;
+            int wolne = 0;
+            for (int a = -1; a <= 1; ++a)
+                for (int b = -1; b <= 1; ++b)
+                    wolne += nawigacja_.Wolne({tu.Mapa, static_cast<std::uint8_t>(w + a),
+                                               static_cast<std::uint8_t>(k + b)})
+                                 ? 1
+                                 : 0;
+            int odLudzi = 1 << 10;
+            for (const TMiejsce& l : ludzie)
+                odLudzi = std::min(odLudzi, Odleglosc(l, m));
+            const auto trasa = nawigacja_.Trasa(tu, m);
+            if (trasa.empty() || trasa.size() > static_cast<std::size_t>(2 * kZasiegUstapienia)) continue;
+            const int ocena = wolne * 1000 + std::min(odLudzi, 6) * 50 - d;
+            if (ocena > najlepszy) {
+                najlepszy = ocena;
+                wynik = m;
+            }
+        }
+    return najlepszy >= 0;
 }
 
 void TAutogracz::Krok() {
@@ -662,6 +705,18 @@ void TAutogracz::idzDo(TCel cel) {
         przeszkodyOd_ = teraz;
     }
     if (teraz - przeszkodyOd_ > 30 * 30) nawigacja_.ZapomnijPrzeszkody();
+    if (ustapDoKlatki_ < teraz && !rusza && teraz - bezRuchuOd_ >= kUstapPo &&
+        (teraz - bezRuchuOd_) % kUstapPo < 8 && miejsceNaUstapienie(ustapDo_)) {
+        d_.Notatka(teraz, "making way");
+        ustapDoKlatki_ = teraz + kUstapNa;
+    }
+    if (ustapDoKlatki_ >= teraz) {
+        int x = 0, y = 0;
+        if (odKliku >= 15 && naEkranie(static_cast<float>(ustapDo_.Kolumna * kBokPola + 24),
+                                       static_cast<float>(ustapDo_.Wiersz * kBokPola + 24), x, y))
+            wskazIKliknij(x, y);
+        return;
+    }
     if (teraz - bezRuchuOd_ > 20 * 30 && odKliku > 8) {
         // Twenty seconds without a step: give this target up for a while.
         if (++nieudaneKliki_ > 20 && cel.Indeks >= 0) {

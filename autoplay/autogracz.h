@@ -60,6 +60,8 @@ class TAutogracz {
     // frame has been drawn with the mouse there).
     void wskazIKliknij(int x, int y, MouseButton przycisk = MouseButton::Left);
     bool naEkranie(float px, float py, int& x, int& y) const;
+    // The open cell near the hero, away from the people next to him, to step back to.
+    bool miejsceNaUstapienie(TMiejsce& m) const;
 
     Scenariusz& s_;
     TDziennik& d_;
@@ -87,6 +89,10 @@ class TAutogracz {
     long bezRuchuOd_ = 0;
     long przeszkodyOd_ = 0;
     int nieudaneKliki_ = 0;
+    // Making way: someone blocks the only way on, so the hero steps back into open ground for a
+    // moment and lets them pass.
+    TMiejsce ustapDo_;
+    long ustapDoKlatki_ = -1;
     std::vector<int> pominiete_;         // characters given up on for a while
     std::vector<TMiejsce> nieosiagalne_; // buildings found out of reach, for a while
     long pominieteOd_ = 0;

@@ -11,6 +11,10 @@
 
 namespace swiat {
 
+// How many cells from its home a wandering person may walk (the game sends it up to a cell and a
+// half away).
+inline constexpr int kZasiegWedrowca = 2;
+
 // A point the road network of an island must reach.
 struct TWezelDrogi {
     int R = 0, C = 0;
@@ -56,6 +60,11 @@ class TBudowa {
     void Przejscia();
     bool PostawBezpiecznie(int m, int r, int c, std::uint8_t obiekt);
     bool NieZamyka(int m, int r, int c);
+    // A walkable cell one cell wide: closed on both sides across it (above and below, or left and
+    // right), so that whoever stands in it stops everyone else.
+    bool Waskie(int m, int r, int c);
+    // A person wandering about this home reaches no such cell: it can never pin the hero.
+    bool ZasiegWedrowcaSzeroki(int m, int r, int c);
     std::uint8_t GruntDrogi(int kraina) const;
 
     // --- structures (budowle_swiata.cpp) ---

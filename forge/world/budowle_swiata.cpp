@@ -94,7 +94,8 @@ void TBudowa::Miasto(int wyspa) {
     const TMiasto& mi = wy.Miasto;
     const TProstokat& pl = mi.Plac;
     TUkladMiasta& uklad = miasta_[Z(wyspa)];
-    const TProstokat T{pl.R0 - 4, pl.C0 - 2, pl.R1 + 2, pl.C1 + 2};
+    // Two rows of walk between the fence and the roofs of the houses above the square.
+    const TProstokat T{pl.R0 - 5, pl.C0 - 2, pl.R1 + 2, pl.C1 + 2};
     uklad.Teren = T;
     if (T.R0 < 1 || T.C0 < 1 || T.R1 > 254 || T.C1 > 254) {
         Blad("the town of " + wy.Id + " does not fit on the map");
@@ -174,7 +175,7 @@ void TBudowa::Miasto(int wyspa) {
     for (const TPole& p : uklad.PrzedDrzwiami)
         osoba_[IndeksPola(0, p.R, p.C)] = 1; // nobody stands in a doorway
 
-    // The square's furniture: a well, lamps, stalls, flowers along the walk behind the houses.
+    // The square's furniture: a well, lamps, stalls, flowers behind the houses.
     const auto postaw = [&](int r, int c, std::uint8_t o) {
         if (!NaMapie(r, c) || osoba_[IndeksPola(0, r, c)] || Wyzwalacz(0, r, c) != 0) return;
         for (const TPole& p : uklad.PrzedDrzwiami)
@@ -191,8 +192,9 @@ void TBudowa::Miasto(int wyspa) {
         postaw(pl.R1 - 1, pl.C1 - 2, kObiektStragan);
         postaw(pl.R1, pl.C0 + 3, kObiektBeczki);
     }
-    for (int c = T.C0 + 2; c <= T.C1 - 2; c += 3)
-        postaw(T.R0 + 1, c, wy.Kraina == 32 ? kObiektKosci : kObiektKwiaty);
+    // Flowers in the corners of the walk behind the houses, out of everyone's way.
+    postaw(T.R0 + 1, T.C0 + 1, wy.Kraina == 32 ? kObiektKosci : kObiektKwiaty);
+    postaw(T.R0 + 1, T.C1 - 1, wy.Kraina == 32 ? kObiektKosci : kObiektKwiaty);
     postaw(T.R1 - 1, T.C0 + 1, kObiektBeczki);
     postaw(T.R1 - 1, T.C1 - 1, kObiektKwiaty);
 }

@@ -49,7 +49,7 @@ std::vector<TProstokat> TBudowa::ObszaryChronione() const {
     };
     for (const TWyspa& wy : t_.Wyspy) {
         const TProstokat& pl = wy.Miasto.Plac;
-        w.push_back({pl.R0 - 6, pl.C0 - 4, pl.R1 + 4, pl.C1 + 4});
+        w.push_back({pl.R0 - 7, pl.C0 - 4, pl.R1 + 4, pl.C1 + 4});
         wokol(wy.Miasto.Przystan, 2);
     }
     for (const TKrypta& k : t_.Krypty)
@@ -468,6 +468,22 @@ void TBudowa::Drogi() {
 bool TBudowa::PostawBezpiecznie(int m, int r, int c, std::uint8_t obiekt) {
     if (!NieZamyka(m, r, c)) return false;
     Obiekt(m, r, c) = obiekt;
+    return true;
+}
+
+bool TBudowa::Waskie(int m, int r, int c) {
+    if (!Przechodnie(m, r, c)) return false;
+    const auto zamkniete = [&](int rr, int cc) {
+        return !Przechodnie(m, rr, cc) || RolaPola(m, rr, cc) == TRolaPola::Osoba;
+    };
+    return (zamkniete(r - 1, c) && zamkniete(r + 1, c)) || (zamkniete(r, c - 1) && zamkniete(r, c + 1));
+}
+
+bool TBudowa::ZasiegWedrowcaSzeroki(int m, int r, int c) {
+    // A wanderer walks up to a cell and a half from its home in each direction.
+    for (int dr = -kZasiegWedrowca; dr <= kZasiegWedrowca; ++dr)
+        for (int dc = -kZasiegWedrowca; dc <= kZasiegWedrowca; ++dc)
+            if (NaMapie(r + dr, c + dc) && Waskie(m, r + dr, c + dc)) return false;
     return true;
 }
 

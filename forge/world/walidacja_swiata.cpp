@@ -431,6 +431,34 @@ TRaportSwiata SprawdzSwiat(const TSwiat& swiat, const TTrescSwiata& tresc) {
         ++w.Potwory;
     }
     w.Ludzie = ludzie;
+
+    // Walking people never reach a passage one cell wide, where they would stop the hero dead.
+    const auto zamkniete = [&](int mapa, int r, int c) {
+        if (r < 0 || r > 255 || c < 0 || c > 255) return true;
+        const std::uint8_t k = RodzajWyzwalacza(m.Wyzwalacze[Z(mapa)][Z(r)][Z(c)]);
+        return m.Grunty[Z(mapa)][Z(r)][Z(c)] == kGruntNieprzechodni || m.Obiekty[Z(mapa)][Z(r)][Z(c)] != 0 ||
+               (k >= 66 && k <= 73) || (k >= 75 && k <= 82);
+    };
+    const auto waskie = [&](int mapa, int r, int c) {
+        return !zamkniete(mapa, r, c) && ((zamkniete(mapa, r - 1, c) && zamkniete(mapa, r + 1, c)) ||
+                                          (zamkniete(mapa, r, c - 1) && zamkniete(mapa, r, c + 1)));
+    };
+    int wedrowcy = 0, blokujacy = 0;
+    for (int i = 2; i < kLiczbaPostaci; ++i) {
+        const TPostac& p = Postacie[Z(i)];
+        if (p.Klasa == 0 || !p.RealPozytyw || !p.Ruch) continue;
+        ++wedrowcy;
+        bool blokuje = false;
+        for (int dr = -2; dr <= 2 && !blokuje; ++dr)
+            for (int dc = -2; dc <= 2 && !blokuje; ++dc)
+                blokuje = waskie(p.MapaTyp, p.MacierzY + dr, p.MacierzX + dc);
+        if (blokuje) {
+            ++blokujacy;
+            blad("a walking person of class " + std::to_string(p.Klasa) + " at (row " +
+                 std::to_string(p.MacierzY) + ", column " + std::to_string(p.MacierzX) +
+                 ") can reach a passage one cell wide");
+        }
+    }
     int pelne = 0;
     for (const TSkarb& s : Skarby)
         if (s.Zawartosc != 0) ++pelne;
@@ -461,6 +489,8 @@ TRaportSwiata SprawdzSwiat(const TSwiat& swiat, const TTrescSwiata& tresc) {
         w.Liczby.push_back("  " + OpisPrzybycia(p.Przybycie) + ": " + OpisPierscieni(p));
     w.Liczby.push_back("monsters: " + std::to_string(w.Potwory) + ", people: " + std::to_string(ludzie) +
                        ", characters in all: " + std::to_string(postacie) + " of 1,049");
+    w.Liczby.push_back("walking people: " + std::to_string(wedrowcy) +
+                       ", of them reaching a one-cell passage: " + std::to_string(blokujacy));
     w.Liczby.push_back("pick-up spots: " + std::to_string(skarby) + " of 1,051 (" + std::to_string(pelne) +
                        " filled by this reset)");
     std::string uzyte;

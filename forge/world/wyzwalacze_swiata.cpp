@@ -411,13 +411,21 @@ void TBudowa::Ludzie() {
                     przyDrzwiach = przyDrzwiach || (std::abs(p.R - r) <= 1 && std::abs(p.C - c) <= 1);
                 if (!przyDrzwiach && !osoba_[IndeksPola(0, r, c)]) wolne.push_back({0, r, c});
             }
-        for (const TMieszkancy& m : w.Miasto.Ludzie) {
+        // Those who stand first: the walkers' reach is then checked against where everyone stands.
+        std::vector<const TMieszkancy*> kolejnosc;
+        for (const bool wedruja : {false, true})
+            for (const TMieszkancy& m : w.Miasto.Ludzie)
+                if (m.Wedruja == wedruja) kolejnosc.push_back(&m);
+        for (const TMieszkancy* mp : kolejnosc) {
+            const TMieszkancy& m = *mp;
             for (int n = 0; n < m.Ile; ++n) {
                 bool ok = false;
                 for (int proba = 0; proba < 200 && !ok && !wolne.empty(); ++proba) {
                     const std::size_t k = Z(los.Do(static_cast<int>(wolne.size())));
                     const TPole p = wolne[k];
-                    if (!WolneNaPostac(0, p.R, p.C, 1) || (!m.Wedruja && !NieZamyka(0, p.R, p.C))) continue;
+                    if (!WolneNaPostac(0, p.R, p.C, 1) || (!m.Wedruja && !NieZamyka(0, p.R, p.C)) ||
+                        (m.Wedruja && !ZasiegWedrowcaSzeroki(0, p.R, p.C)))
+                        continue;
                     wolne[k] = wolne.back();
                     wolne.pop_back();
                     const int kierunek = los.Procent(60) ? 0 : los.Do(8);

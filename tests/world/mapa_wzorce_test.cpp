@@ -33,9 +33,8 @@ struct TPole {
 };
 // The first town: the street between its two rows of buildings.
 constexpr TPole kUlicaMiasta{58, 72};
-// Townsfolk who stand still there: one just above the hero, one at the top edge of the view.
+// A townsman who stands still just above the hero.
 constexpr TPole kMieszczanin{58, 71};
-constexpr TPole kMieszczaninPrzyKrawedzi{58, 68};
 // The harbour of the first town, the sea to the east and south.
 constexpr TPole kPrzystan{79, 78};
 // The corridor below the first crypt's entrance, the hall full of monsters further down.
@@ -82,6 +81,20 @@ class MapaWzorce : public ::testing::Test {
             const TPostac& p = Postacie[static_cast<std::size_t>(i)];
             if (p.Klasa != 0 && p.MapaTyp == 0 && p.MacierzX == pole.kolumna && p.MacierzY == pole.wiersz)
                 return i;
+        }
+        return -1;
+    }
+
+    // Another townsman who stands still, moved up into the top stripe of the view, under the
+    // conversation's frame.
+    static int MieszkaniecPrzyGornejKrawedzi(int pominiety) {
+        for (int i = 2; i < kLiczbaPostaci; ++i) {
+            TPostac& p = Postacie[static_cast<std::size_t>(i)];
+            if (i == pominiety || p.Klasa == 0 || p.MapaTyp != 0 || !p.Pozytyw || p.Ruch || p.Zadanie != 0)
+                continue;
+            p.X = p.Cel.X = static_cast<float>(Mapa.X + 420);
+            p.Y = p.Cel.Y = static_cast<float>(Mapa.Y + 40);
+            return i;
         }
         return -1;
     }
@@ -160,7 +173,7 @@ TEST_F(MapaWzorce, TheTopOfTheViewPointsAtNothingDuringAConversation) {
     Postaw(0, kUlicaMiasta);
     s_->Klatki(1);
     const int rozmowca = Mieszkaniec(kMieszczanin);
-    const int przyKrawedzi = Mieszkaniec(kMieszczaninPrzyKrawedzi);
+    const int przyKrawedzi = MieszkaniecPrzyGornejKrawedzi(rozmowca);
     ASSERT_GE(rozmowca, 2);
     ASSERT_GE(przyKrawedzi, 2);
     ASSERT_LT(EkranY(przyKrawedzi), 70 - 10);
