@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 
 #include "engine/bitmap_font.h"
 #include "engine/cp1250.h"
@@ -118,6 +119,12 @@ class TPisarz {
             }
             wynik.push_back(static_cast<char>(bajt));
         }
+        // The class name goes in as it is (nominative): addressing the hero with it after a comma
+        // ("..., #.") would want another case.
+        static const std::regex zwrot(", ?#[.!?]");
+        if (std::regex_search(wynik, zwrot))
+            Blad(plik + ": \"" + utf8 +
+                 "\" addresses the hero by the class name (#), which is never in the right case");
         if (SzerokoscLiniiRozmowy(wynik) > kMaksLiniaRozmowy)
             Blad(plik + ": \"" + utf8 + "\" is too wide for the dialogue box (at most " +
                  std::to_string(kMaksLiniaRozmowy) + " characters, # counting 8 and @ 15)");
