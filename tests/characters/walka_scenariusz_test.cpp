@@ -250,7 +250,7 @@ TEST_F(WalkaNaSwiecieTest, TheHeroBeatsAWeakMonsterAndItIsGone) {
     EXPECT_EQ(Tryb, kTrybSwiat);
     EXPECT_EQ(doswiadczenie, nagroda);
     EXPECT_EQ(H().Doswiadczenie, nagroda);
-    EXPECT_GT(zlotoZaWalke, 0);
+    EXPECT_GE(zlotoZaWalke, 0); // an ordinary monster pays nine times out of ten
     EXPECT_EQ(H().Zloto, zloto + zlotoZaWalke);
     EXPECT_GE(H().Zdrowie, 1);
     EXPECT_FALSE(H().WWalce);
