@@ -4,8 +4,8 @@
 
 #include "characters/katalog.h"
 #include "characters/postac.h"
+#include "common/losowanie.h"
 #include "engine/rounding.h"
-#include "shell/losowanie.h"
 #include "world/klasa.h"
 
 namespace {

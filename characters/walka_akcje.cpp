@@ -9,13 +9,13 @@
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "characters/walka_wewn.h"
+#include "common/losowanie.h"
+#include "common/srodowisko.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/rounding.h"
 #include "net/pakiet.h"
 #include "net/protokol.h"
-#include "shell/losowanie.h"
-#include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 
 using namespace walka;
 

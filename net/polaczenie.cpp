@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "persistence/zapis.h"
-#include "shell/losowanie.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/wejscie.h"
 #include "towns/zadania_postep.h"
 #include "world/populacja.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "characters/postac.h"
+#include "common/napisy.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "net/pakiet.h"
 #include "net/protokol.h"
 #include "persistence/zapis.h"
-#include "shell/napisy.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
 #include "shell/wejscie.h"
 #include "towns/zadanie.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/srodowisko.h"
+#include "common/stan_gry.h"
 #include "engine/rounding.h"
 #include "net/pakiet.h"
-#include "shell/losowanie.h"
-#include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "towns/zadanie.h"
 #include "world/mapa.h"
 #include "world/populacja.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "engine/image_list.h"
 #include "engine/rounding.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "towns/zadanie.h"
 #include "world/klasa.h"
 #include "world/krok.h"

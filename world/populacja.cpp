@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "characters/postac.h"
-#include "shell/losowanie.h"
+#include "common/losowanie.h"
 #include "towns/zadanie.h"
 #include "world/mapa.h"
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/srodowisko.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/rounding.h"
 #include "net/pakiet.h"
-#include "shell/losowanie.h"
 #include "shell/nakladki.h"
-#include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "towns/zadanie.h"
 #include "world/klasa.h"
 #include "world/krok.h"

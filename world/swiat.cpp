@@ -2,7 +2,7 @@
 
 #include "characters/postac.h"
 #include "characters/walka.h"
-#include "shell/losowanie.h"
+#include "common/losowanie.h"
 #include "towns/zadanie.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "characters/postac.h"
-#include "shell/losowanie.h"
+#include "common/losowanie.h"
 #include "towns/zadanie.h"
 #include "world/populacja.h"
 

@@ -19,11 +19,11 @@
 #include "autoplay/autogracz.h"
 #include "autoplay/dziennik.h"
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "net/pakiet.h"
 #include "net/protokol.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "support/wzorzec.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "characters/postac.h"
-#include "shell/losowanie.h"
+#include "common/losowanie.h"
 #include "world/klasa.h"
 
 class PostacFixture : public ::testing::Test {

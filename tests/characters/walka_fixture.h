@@ -12,10 +12,10 @@
 
 #include "characters/postac_fixture.h"
 #include "characters/walka.h"
+#include "common/stan_gry.h"
 #include "net/pakiet.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"
 

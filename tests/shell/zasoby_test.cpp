@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/bledy.h"
-#include "shell/stan_gry.h"
 #include "world/klasa.h"
 #include "world/mapa.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "characters/postac.h"
-#include "shell/losowanie.h"
+#include "common/losowanie.h"
 #include "towns/zadanie.h"
 #include "world/klasa.h"
 #include "world/mapa.h"

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "net/pakiet.h"
-#include "shell/losowanie.h"
+#include "shell/lacza.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
 #include "towns/zadanie.h"
 #include "world/krok.h"
