@@ -19,11 +19,11 @@
 #include "shell/wejscie.h"
 #include "towns/rozmowa.h"
 #include "towns/usluga.h"
-#include "towns/zadanie.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "common/stan_gry.h"
@@ -12,9 +13,8 @@
 #include "engine/png_codec.h"
 #include "persistence/zapis.h"
 #include "towns/usluga.h"
-#include "towns/zadanie.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
+#include "world/zadanie.h"
 
 namespace {
 

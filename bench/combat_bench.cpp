@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "characters/katalog.h"
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "characters/walka_ekran.h"
@@ -21,7 +22,6 @@
 #include "engine/null/null_window.h"
 #include "shell/lacza.h"
 #include "shell/okno_gry.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace {

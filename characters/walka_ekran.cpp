@@ -5,6 +5,7 @@
 #include <string>
 
 #include "characters/katalog.h"
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "common/napisy.h"
 #include "common/stan_gry.h"
@@ -12,7 +13,6 @@
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
 #include "shell/wejscie.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace {

@@ -22,13 +22,13 @@
 #include "towns/usluga.h"
 #include "towns/zadania_panel.h"
 #include "towns/zadania_postep.h"
-#include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 void PodlaczLacza() {
     TLaczaPostaci& p = StanPostaci.Lacza;
@@ -93,6 +93,7 @@ void ResetujCalyStan() {
     StanOpowiesci.reset();
     StanUslugi.reset();
     StanRozmowy.reset();
+    StanCzatu.reset();
     StanPolaczenia.reset();
     StanProtokolu.reset();
     PodlaczLacza();

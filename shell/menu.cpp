@@ -12,12 +12,12 @@
 #include "shell/okno_gry.h"
 #include "shell/wejscie.h"
 #include "towns/rozmowa.h"
-#include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 TStanMenu StanMenu;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "common/napisy.h"
 #include "common/stan_gry.h"
@@ -11,7 +12,6 @@
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "world/klasa.h"
 
 namespace {
 

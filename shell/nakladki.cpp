@@ -12,11 +12,11 @@
 #include "shell/okno_gry.h"
 #include "shell/swiat_tik.h"
 #include "shell/wejscie.h"
-#include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 TStanNakladek StanNakladek;
 

@@ -11,11 +11,11 @@
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
 #include "towns/rozmowa.h"
-#include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 TStanSwiata StanSwiata;
 

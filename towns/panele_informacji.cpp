@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "common/napisy.h"
 #include "common/stan_gry.h"
@@ -11,7 +12,6 @@
 #include "shell/menu.h"
 #include "shell/okno_gry.h"
 #include "towns/usluga.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "common/liczby.h"
 #include "common/srodowisko.h"
@@ -11,10 +12,9 @@
 #include "engine/file_io.h"
 #include "shell/opowiesc.h"
 #include "shell/swiat_tik.h"
-#include "towns/zadanie.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 #include "world/ruch.h"
+#include "world/zadanie.h"
 
 TStanRozmowy StanRozmowy;
 

@@ -1,5 +1,6 @@
 #include "towns/zadania_panel.h"
 
+#include "characters/klasa.h"
 #include "characters/walka.h"
 #include "common/napisy.h"
 #include "common/stan_gry.h"
@@ -9,7 +10,6 @@
 #include "shell/swiat_tik.h"
 #include "shell/wejscie.h"
 #include "towns/zadania_postep.h"
-#include "world/klasa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 

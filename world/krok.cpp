@@ -9,11 +9,11 @@
 #include "common/stan_gry.h"
 #include "engine/rounding.h"
 #include "net/pakiet.h"
-#include "towns/zadanie.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 TStanKroku StanKroku;
 

@@ -4,8 +4,8 @@
 
 #include "characters/postac.h"
 #include "common/losowanie.h"
-#include "towns/zadanie.h"
 #include "world/mapa.h"
+#include "world/zadanie.h"
 
 TStanPopulacji StanPopulacji;
 

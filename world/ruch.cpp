@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "common/losowanie.h"
 #include "common/srodowisko.h"
@@ -12,12 +13,11 @@
 #include "engine/rounding.h"
 #include "net/pakiet.h"
 #include "shell/nakladki.h"
-#include "towns/zadanie.h"
-#include "world/klasa.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 TStanRuchu StanRuchu;
 

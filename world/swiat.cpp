@@ -3,10 +3,10 @@
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "common/losowanie.h"
-#include "towns/zadanie.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"
 #include "world/populacja.h"
+#include "world/zadanie.h"
 
 std::uint8_t WczytajSwiat(const std::string& folder, int trybSieci) {
     StanMapy.reset();

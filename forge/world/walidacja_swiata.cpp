@@ -8,8 +8,8 @@
 
 #include "characters/postac.h"
 #include "common/losowanie.h"
-#include "towns/zadanie.h"
 #include "world/populacja.h"
+#include "world/zadanie.h"
 
 namespace swiat {
 

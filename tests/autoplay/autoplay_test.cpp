@@ -13,7 +13,7 @@
 #include "common/stan_gry.h"
 #include "scenariusz/scenariusz.h"
 #include "support/wzorzec.h"
-#include "towns/zadanie.h"
+#include "world/zadanie.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "shell/nakladki.h"
-#include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/populacja.h"
+#include "world/zadanie.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "common/stan_gry.h"
 #include "engine/color.h"
@@ -18,7 +19,6 @@
 #include "support/wzorzec.h"
 #include "towns/panele_informacji.h"
 #include "towns/usluga.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace {

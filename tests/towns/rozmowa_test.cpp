@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "common/liczby.h"
 #include "common/stan_gry.h"
@@ -22,11 +23,10 @@
 #include "shell/swiat_tik.h"
 #include "support/wzorzec.h"
 #include "towns/rozmowa.h"
-#include "towns/zadanie.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/katalog.h"
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
@@ -29,7 +30,6 @@
 #include "support/lista_obrazow.h"
 #include "support/wzorzec.h"
 #include "towns/usluga.h"
-#include "world/klasa.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/sciezka.h"

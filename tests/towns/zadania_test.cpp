@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "common/stan_gry.h"
@@ -27,7 +28,6 @@
 #include "support/wzorzec.h"
 #include "towns/zadania_panel.h"
 #include "towns/zadania_postep.h"
-#include "world/klasa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 

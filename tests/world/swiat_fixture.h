@@ -14,13 +14,13 @@
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
 #include "shell/swiat_tik.h"
-#include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 class SwiatTest : public ::testing::Test {
   protected:
