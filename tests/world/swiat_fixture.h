@@ -10,6 +10,7 @@
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "net/pakiet.h"
+#include "net/polaczenie.h"
 #include "shell/lacza.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
@@ -53,6 +54,7 @@ class SwiatTest : public ::testing::Test {
         StanSwiata.reset();
         StanSladow.reset();
         StanNakladek.reset();
+        PodlaczSiec(); // the packets the world's rules send, as the game joins them
     }
 
     // The own hero, standing at (x, y) on the surface.
