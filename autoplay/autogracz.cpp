@@ -10,20 +10,20 @@
 #include "characters/katalog.h"
 #include "characters/postac.h"
 #include "characters/walka.h"
+#include "common/stan_gry.h"
 #include "persistence/zapis.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/menu.h"
 #include "shell/opowiesc.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
 #include "shell/wejscie.h"
 #include "towns/rozmowa.h"
 #include "towns/usluga.h"
-#include "towns/zadanie.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 namespace {
 

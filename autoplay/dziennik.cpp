@@ -4,17 +4,17 @@
 #include <cstdio>
 #include <sstream>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "characters/walka.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "engine/png_codec.h"
 #include "persistence/zapis.h"
-#include "shell/stan_gry.h"
 #include "towns/usluga.h"
-#include "towns/zadanie.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
+#include "world/zadanie.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "autoplay/losowa_gra.h"
 
+#include "common/stan_gry.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/menu.h"
-#include "shell/stan_gry.h"
 #include "shell/wejscie.h"
 
 TLosowaGra::TLosowaGra(Scenariusz& scenariusz, std::uint32_t ziarno) : s_(scenariusz), los_(ziarno) {}

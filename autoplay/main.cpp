@@ -18,10 +18,10 @@
 #include "autoplay/polaczone.h"
 #include "autoplay/slad.h"
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
 #include "scenariusz/folder_danych.h"
 #include "scenariusz/scenariusz.h"
-#include "shell/stan_gry.h"
 
 namespace {
 

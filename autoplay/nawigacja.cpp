@@ -7,9 +7,9 @@
 #include "characters/katalog.h"
 #include "characters/postac.h"
 #include "towns/usluga.h"
-#include "towns/zadanie.h"
 #include "world/mapa.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 namespace {
 

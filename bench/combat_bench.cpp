@@ -13,14 +13,15 @@
 #include <vector>
 
 #include "characters/katalog.h"
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "characters/walka_ekran.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/null/null_window.h"
-#include "shell/losowanie.h"
+#include "shell/lacza.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace {

@@ -13,8 +13,9 @@
 #include <string>
 
 #include "characters/postac.h"
-#include "shell/losowanie.h"
-#include "shell/stan_gry.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
+#include "shell/lacza.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/swiat.h"

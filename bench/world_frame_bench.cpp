@@ -29,15 +29,16 @@
 #include <vector>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/null/null_audio.h"
 #include "engine/null/null_window.h"
 #include "persistence/zapis.h"
-#include "shell/losowanie.h"
+#include "shell/lacza.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/wbudowane_obrazy.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"

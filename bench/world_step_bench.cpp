@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/image_list.h"
 #include "engine/null/null_window.h"
-#include "shell/losowanie.h"
+#include "shell/lacza.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
 #include "world/krok.h"
 #include "world/mapa.h"

@@ -1,12 +1,12 @@
 #include "characters/karta_postaci.h"
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
+#include "common/napisy.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "persistence/zapis.h"
-#include "shell/napisy.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
-#include "world/klasa.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "characters/postac.h"
-#include "shell/stan_gry.h"
+#include "common/stan_gry.h"
 #include "world/mapa.h"
 
 TStanKatalogu StanKatalogu;

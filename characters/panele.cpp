@@ -4,9 +4,9 @@
 
 #include "characters/katalog.h"
 #include "characters/postac.h"
-#include "shell/napisy.h"
+#include "common/napisy.h"
+#include "common/stan_gry.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 
 namespace {
 

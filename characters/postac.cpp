@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "characters/klasa.h"
 #include "engine/rounding.h"
-#include "world/klasa.h"
 
 TStanPostaci StanPostaci;
 

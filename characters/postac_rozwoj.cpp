@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "characters/katalog.h"
+#include "characters/klasa.h"
 #include "characters/postac.h"
+#include "common/losowanie.h"
 #include "engine/rounding.h"
-#include "shell/losowanie.h"
-#include "world/klasa.h"
 
 namespace {
 

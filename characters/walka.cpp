@@ -7,14 +7,13 @@
 #include "characters/katalog.h"
 #include "characters/postac.h"
 #include "characters/walka_wewn.h"
+#include "common/losowanie.h"
+#include "common/srodowisko.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
-#include "net/pakiet.h"
 #include "net/protokol.h"
-#include "shell/losowanie.h"
 #include "shell/muzyka.h"
 #include "shell/nakladki.h"
-#include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"
 
@@ -169,8 +168,7 @@ void RozpocznijWalke(TWyjscieWalki& w) {
     }
     Przejscie = Bajt(2 + h + 2 * o);
 
-    StanPakietow.Wychodzacy.UstawLiczbe(5, Przeciwnik);
-    WyslijPakiet(7, kRodzajWalkaStart, Ustawienia.TrybSieci);
+    if (StanWalki.Lacza.WalkaRozpoczeta) StanWalki.Lacza.WalkaRozpoczeta(Przeciwnik);
     w.Muzyka(kMuzykaWalka);
 
     if (pojedynek) {
@@ -438,13 +436,7 @@ void ZakonczWalke(TWyjscieWalki& w) {
     StanWalki.FazaWalki = Faza::Czekanie;
     StanWalki.PokazRzuty = -1;
     StanWalki.Musniecie = 0;
-    TPakietSieci& pakiet = StanPakietow.Wychodzacy;
-    pakiet.UstawLiczbe(5, Przeciwnik);
-    pakiet.UstawLiczbe(9, przeciwnik.Zdrowie);
-    pakiet.UstawLiczbe(13, bohater.Zdrowie);
-    std::copy(przeciwnik.Przedmioty.begin(), przeciwnik.Przedmioty.end(), pakiet.Bajty.begin() + 41);
-    std::copy(przeciwnik.Czary.begin(), przeciwnik.Czary.end(), pakiet.Bajty.begin() + 51);
-    WyslijPakiet(7, kRodzajWalkaKoniec, Ustawienia.TrybSieci);
+    if (StanWalki.Lacza.WalkaZakonczona) StanWalki.Lacza.WalkaZakonczona(bohater, przeciwnik);
 
     // A beaten hero wakes up at home with the least of health.
     if (bohater.Zdrowie < 1) {

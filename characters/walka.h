@@ -80,6 +80,12 @@ struct TSmuga {
 // What the fight tells parts of the game that live elsewhere. An empty link does nothing.
 struct TLaczaWalki {
     std::function<void(int indeks)> PokonanyWZadaniu; // the quest side of a beaten opponent
+    // The other game hears of the fight: its start (with the opponent), its end (with both sides'
+    // health and the opponent's items and spells), and in a duel each own move. Linked or not,
+    // these also change the own game as their packets do.
+    std::function<void(int przeciwnik)> WalkaRozpoczeta;
+    std::function<void(const TPostac& bohater, const TPostac& przeciwnik)> WalkaZakonczona;
+    std::function<void(int kod, int rzutUcieczki)> RuchPojedynku;
 };
 
 struct TStanWalki {

@@ -9,13 +9,12 @@
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "characters/walka_wewn.h"
+#include "common/losowanie.h"
+#include "common/srodowisko.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/rounding.h"
-#include "net/pakiet.h"
 #include "net/protokol.h"
-#include "shell/losowanie.h"
-#include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 
 using namespace walka;
 
@@ -169,17 +168,7 @@ void ZapowiedzAkcje(TWyjscieWalki& w, int kod, bool paraliz, bool ucieka) {
 
 // A duel: the own move goes to the other game, which replays it with these numbers.
 void WyslijRuch(int kod, int r) {
-    const TStanWalki& s = StanWalki;
-    TPakietSieci& p = StanPakietow.Wychodzacy;
-    p.UstawLiczbe(kRuchObrazenia, s.Obrazenia);
-    p.UstawLiczbe(kRuchEfekt, s.Efekt);
-    p.UstawLiczbe(kRuchKontra, s.Kontra);
-    p.UstawLiczbe(kRuchAkcja, kod);
-    p.UstawLiczbe(kRuchRzutAtaku, s.RzutAtaku);
-    p.UstawLiczbe(kRuchRzutObrony, s.RzutObrony);
-    p.UstawLiczbe(kRuchObrazeniaBazowe, s.ObrazeniaBazowe);
-    p.UstawLiczbe(kRuchRzutUcieczki, r);
-    WyslijPakiet(2, 0, Ustawienia.TrybSieci);
+    if (StanWalki.Lacza.RuchPojedynku) StanWalki.Lacza.RuchPojedynku(kod, r);
 }
 
 // The numbers of a received move, kept within what a fight can produce so that a damaged or

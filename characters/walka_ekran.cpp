@@ -5,14 +5,14 @@
 #include <string>
 
 #include "characters/katalog.h"
+#include "characters/klasa.h"
 #include "characters/postac.h"
+#include "common/napisy.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "shell/nakladki.h"
-#include "shell/napisy.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/wejscie.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace {

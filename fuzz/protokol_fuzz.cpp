@@ -6,8 +6,9 @@
 #include <span>
 
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "net/protokol.h"
-#include "shell/stan_gry.h"
+#include "shell/lacza.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/srodowisko.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "net/protokol.h"
-#include "shell/losowanie.h"
 #include "shell/nakladki.h"
-#include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
 #include "shell/wejscie.h"
 #include "world/ruch.h"

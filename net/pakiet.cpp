@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "characters/postac.h"
-#include "shell/losowanie.h"
-#include "shell/stan_gry.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 
 TStanPakietow StanPakietow;
 

@@ -4,16 +4,19 @@
 #include <utility>
 
 #include "characters/postac.h"
+#include "characters/walka.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "persistence/zapis.h"
-#include "shell/losowanie.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/wejscie.h"
 #include "towns/zadania_postep.h"
+#include "world/krok.h"
 #include "world/populacja.h"
+#include "world/ruch.h"
 
 TStanPolaczenia StanPolaczenia;
 
@@ -198,6 +201,38 @@ void WyslijZadaniaGospodarza() {
 }
 
 void PodlaczSiec() {
+    // What the rules below tell the other game goes out as packets.
+    StanWalki.Lacza.WalkaRozpoczeta = [](int przeciwnik) {
+        StanPakietow.Wychodzacy.UstawLiczbe(5, przeciwnik);
+        WyslijPakiet(7, kRodzajWalkaStart, Ustawienia.TrybSieci);
+    };
+    StanWalki.Lacza.WalkaZakonczona = [](const TPostac& bohater, const TPostac& przeciwnik) {
+        TPakietSieci& pakiet = StanPakietow.Wychodzacy;
+        pakiet.UstawLiczbe(5, Przeciwnik);
+        pakiet.UstawLiczbe(9, przeciwnik.Zdrowie);
+        pakiet.UstawLiczbe(13, bohater.Zdrowie);
+        std::copy(przeciwnik.Przedmioty.begin(), przeciwnik.Przedmioty.end(), pakiet.Bajty.begin() + 41);
+        std::copy(przeciwnik.Czary.begin(), przeciwnik.Czary.end(), pakiet.Bajty.begin() + 51);
+        WyslijPakiet(7, kRodzajWalkaKoniec, Ustawienia.TrybSieci);
+    };
+    StanWalki.Lacza.RuchPojedynku = [](int kod, int r) {
+        const TStanWalki& s = StanWalki;
+        TPakietSieci& p = StanPakietow.Wychodzacy;
+        p.UstawLiczbe(kRuchObrazenia, s.Obrazenia);
+        p.UstawLiczbe(kRuchEfekt, s.Efekt);
+        p.UstawLiczbe(kRuchKontra, s.Kontra);
+        p.UstawLiczbe(kRuchAkcja, kod);
+        p.UstawLiczbe(kRuchRzutAtaku, s.RzutAtaku);
+        p.UstawLiczbe(kRuchRzutObrony, s.RzutObrony);
+        p.UstawLiczbe(kRuchObrazeniaBazowe, s.ObrazeniaBazowe);
+        p.UstawLiczbe(kRuchRzutUcieczki, r);
+        WyslijPakiet(2, 0, Ustawienia.TrybSieci);
+    };
+    StanRuchu.Lacza.SkarbWziety = [](int skarb) {
+        StanPakietow.Wychodzacy.UstawLiczbe(5, skarb);
+        WyslijPakiet(7, kRodzajSkarbWziety, Ustawienia.TrybSieci);
+    };
+    StanKroku.Lacza.NowaPrzygoda = [] { WyslijPakiet(7, kRodzajNowaPrzygoda, Ustawienia.TrybSieci); };
     StanPakietow.Dostarcz = [](const TPakietSieci& p) { Polaczenie.Wyslij(p); };
     Polaczenie.NaPakiet = [](const TPakietSieci& p) { ObsluzPakiet(p, Ustawienia.TrybSieci); };
     Polaczenie.WyslijTablice = [] {

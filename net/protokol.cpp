@@ -6,11 +6,11 @@
 
 #include "characters/postac.h"
 #include "characters/walka.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "net/czat_wyzwania.h"
-#include "shell/losowanie.h"
 #include "shell/nakladki.h"
-#include "shell/stan_gry.h"
 #include "towns/zadania_postep.h"
 #include "world/krok.h"
 #include "world/mapa.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "shell/losowanie.h"
-#include "shell/stan_gry.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "world/mapa.h"
 
 TStanZapisu StanZapisu;

@@ -1,12 +1,13 @@
 #include "scenariusz/scenariusz.h"
+#include "shell/lacza.h"
 
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "engine/png_codec.h"
 #include "persistence/zapis.h"
-#include "shell/losowanie.h"
 #include "shell/menu.h"
-#include "shell/stan_gry.h"
 #include "shell/wbudowane_obrazy.h"
 
 Scenariusz::Scenariusz(const std::string& folder, std::uint32_t ziarno, DesktopSize pulpit)

@@ -5,6 +5,8 @@ cd "$(dirname "$0")/.."
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 echo "=== formatting"
 scripts/check_format.sh
+echo "=== layers"
+scripts/check_layers.sh
 for preset in dev asan; do
     echo "=== $preset: build"
     MORVANE_WERROR=ON scripts/build.sh "$preset"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <span>
 
+#include "common/liczby.h"
 #include "engine/file_io.h"
-#include "shell/liczby.h"
 #include "world/mapa.h"
 
 std::string TekstBledu(std::uint8_t kod, int pakietP1, int pakietP2, std::uint8_t wersjaMapy) {

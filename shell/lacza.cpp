@@ -1,23 +1,34 @@
 #include "shell/lacza.h"
 
+#include "characters/katalog.h"
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "characters/walka_ekran.h"
+#include "common/losowanie.h"
+#include "common/srodowisko.h"
+#include "common/stan_gry.h"
 #include "net/czat_wyzwania.h"
 #include "net/pakiet.h"
 #include "net/polaczenie.h"
+#include "net/protokol.h"
 #include "persistence/zapis.h"
+#include "shell/menu.h"
+#include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
+#include "shell/opowiesc.h"
+#include "shell/swiat_tik.h"
+#include "shell/wejscie.h"
 #include "towns/rozmowa.h"
 #include "towns/usluga.h"
 #include "towns/zadania_panel.h"
-#include "towns/zadanie.h"
+#include "towns/zadania_postep.h"
 #include "world/krok.h"
 #include "world/mapa.h"
+#include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 void PodlaczLacza() {
     TLaczaPostaci& p = StanPostaci.Lacza;
@@ -55,4 +66,35 @@ void PodlaczLacza() {
     PodlaczRozmowy();
     PodlaczSiec();
     PodlaczCzat();
+}
+
+void ResetujCalyStan() {
+    StanOkna.reset();
+    Srodowisko.reset();
+    StanGry.reset();
+    StanPostaci.reset();
+    StanMapy.reset();
+    StanLosow.reset();
+    StanPakietow.reset();
+    StanKatalogu.reset();
+    StanZapisu.reset();
+    StanZadan.reset();
+    StanPaneluZadan.reset();
+    StanPopulacji.reset();
+    StanSciezki.reset();
+    StanWalki.reset();
+    StanRuchu.reset();
+    StanKroku.reset();
+    StanSwiata.reset();
+    StanSladow.reset();
+    StanNakladek.reset();
+    StanWejscia.reset();
+    StanMenu.reset();
+    StanOpowiesci.reset();
+    StanUslugi.reset();
+    StanRozmowy.reset();
+    StanCzatu.reset();
+    StanPolaczenia.reset();
+    StanProtokolu.reset();
+    PodlaczLacza();
 }

@@ -3,21 +3,21 @@
 #include "shell/menu.h"
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "net/pakiet.h"
 #include "persistence/zapis.h"
-#include "shell/losowanie.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/wejscie.h"
 #include "towns/rozmowa.h"
-#include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 TStanMenu StanMenu;
 

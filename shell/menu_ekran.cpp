@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
+#include "common/napisy.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "persistence/zapis.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
-#include "shell/napisy.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
-#include "world/klasa.h"
 
 namespace {
 

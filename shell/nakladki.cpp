@@ -3,20 +3,20 @@
 #include <algorithm>
 
 #include "characters/postac.h"
+#include "common/napisy.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "net/pakiet.h"
 #include "net/protokol.h"
 #include "persistence/zapis.h"
-#include "shell/napisy.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
 #include "shell/wejscie.h"
-#include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 TStanNakladek StanNakladek;
 

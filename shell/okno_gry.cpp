@@ -4,13 +4,13 @@
 #include <cctype>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/napisy.h"
+#include "common/stan_gry.h"
 #include "persistence/zapis.h"
 #include "persistence/zapis_w_tle.h"
 #include "shell/geometria_okna.h"
 #include "shell/lacza.h"
-#include "shell/losowanie.h"
-#include "shell/napisy.h"
-#include "shell/stan_gry.h"
 #include "world/mapa.h"
 
 TStanOkna StanOkna;

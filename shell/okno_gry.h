@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "common/srodowisko.h"
+#include "common/stan_gry.h"
 #include "engine/audio.h"
 #include "engine/bitmap_font.h"
 #include "engine/fader.h"
@@ -14,20 +16,14 @@
 #include "engine/screen.h"
 #include "engine/window.h"
 #include "persistence/foldery.h"
-#include "persistence/ustawienia.h"
 #include "shell/muzyka.h"
 
-// What the window knows for the whole run.
+// What the window knows for the whole run (the folders and the settings are in common/srodowisko.h).
 struct TStanOkna {
     bool WOknie = false;          // the picture is shown in a window (display mode not 0)
     bool PierwszaKlatka = true;   // the one-time loading has not run yet
     bool WlasnaKlawiatura = true; // the game translates key codes itself (else OSKEYBOARD)
-    std::string Folder;           // the game's data (World.map, Gfx/, Txt/, Sfx/), with a trailing "/"
-    std::string FolderUstawien;   // where Ustaw.dat is read
-    std::string FolderGracza;     // the saves (ZapisGry/) and screenshots (Zrzuty/)
-    std::string FolderDziennika;  // Error.log
-    TUstawienia Ustawienia = TUstawienia::Domyslne(TUstawienia::Program::Gra);
-    bool Zamknij = false; // the window closes after this frame
+    bool Zamknij = false;         // the window closes after this frame
 
     void reset() { *this = TStanOkna{}; }
 };
@@ -36,18 +32,10 @@ extern TStanOkna StanOkna;
 inline bool& WOknie = StanOkna.WOknie;
 inline bool& PierwszaKlatka = StanOkna.PierwszaKlatka;
 inline bool& WlasnaKlawiatura = StanOkna.WlasnaKlawiatura;
-inline std::string& Folder = StanOkna.Folder;
-inline std::string& FolderUstawien = StanOkna.FolderUstawien;
-inline std::string& FolderGracza = StanOkna.FolderGracza;
-inline std::string& FolderDziennika = StanOkna.FolderDziennika;
-inline TUstawienia& Ustawienia = StanOkna.Ustawienia;
 
 // The command-line word OSKEYBOARD switches to the system's keyboard translation: in any letter
 // case, and only as the first argument after the program's name (argv as main receives it).
 bool CzyKlawiaturaSystemowa(int argc, const char* const* argv);
-
-// Fades of the frame loop.
-inline constexpr float kSzybkoscZanikania = 7.0f;
 
 class TOknoGry {
   public:

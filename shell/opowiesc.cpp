@@ -1,11 +1,11 @@
 #include "shell/opowiesc.h"
 
 #include "characters/postac.h"
+#include "common/napisy.h"
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
 #include "shell/menu.h"
-#include "shell/napisy.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "world/mapa.h"
 
 TStanOpowiesci StanOpowiesci;

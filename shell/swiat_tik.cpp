@@ -4,18 +4,18 @@
 
 #include "characters/katalog.h"
 #include "characters/postac.h"
+#include "common/napisy.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "net/pakiet.h"
 #include "shell/nakladki.h"
-#include "shell/napisy.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "towns/rozmowa.h"
-#include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 TStanSwiata StanSwiata;
 

@@ -5,22 +5,22 @@
 
 #include "characters/katalog.h"
 #include "characters/postac.h"
+#include "common/liczby.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "net/pakiet.h"
 #include "persistence/zapis.h"
-#include "shell/liczby.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
-#include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 TStanWejscia StanWejscia;
 

@@ -2,11 +2,11 @@
 // play load again.
 #include <charconv>
 
+#include "common/liczby.h"
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
 #include "shell/bledy.h"
-#include "shell/liczby.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "towns/zadania_postep.h"
 #include "world/swiat.h"
 

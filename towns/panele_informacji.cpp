@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
+#include "common/napisy.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/image_list.h"
 #include "persistence/zapis.h"
 #include "shell/menu.h"
-#include "shell/napisy.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "towns/usluga.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace {

@@ -4,17 +4,17 @@
 #include <optional>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
+#include "common/liczby.h"
+#include "common/srodowisko.h"
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
-#include "shell/liczby.h"
-#include "shell/okno_gry.h"
 #include "shell/opowiesc.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
-#include "towns/zadanie.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 #include "world/ruch.h"
+#include "world/zadanie.h"
 
 TStanRozmowy StanRozmowy;
 

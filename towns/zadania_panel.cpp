@@ -1,15 +1,15 @@
 #include "towns/zadania_panel.h"
 
+#include "characters/klasa.h"
 #include "characters/walka.h"
+#include "common/napisy.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
-#include "shell/napisy.h"
 #include "shell/okno_gry.h"
 #include "shell/opowiesc.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
 #include "shell/wejscie.h"
 #include "towns/zadania_postep.h"
-#include "world/klasa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "characters/postac.h"
+#include "common/liczby.h"
+#include "common/srodowisko.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "net/pakiet.h"
 #include "shell/bledy.h"
-#include "shell/liczby.h"
 #include "shell/nakladki.h"
-#include "shell/okno_gry.h"
 #include "shell/opowiesc.h"
-#include "shell/stan_gry.h"
 
 TStanPaneluZadan StanPaneluZadan;
 

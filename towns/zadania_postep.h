@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "towns/zadanie.h"
+#include "world/zadanie.h"
 
 inline constexpr int kLinieOpisuZadania = 10;
 inline constexpr int kZadanNaStronie = 17;          // rows of the quest list

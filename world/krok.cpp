@@ -4,16 +4,15 @@
 #include <cmath>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/srodowisko.h"
+#include "common/stan_gry.h"
 #include "engine/rounding.h"
-#include "net/pakiet.h"
-#include "shell/losowanie.h"
-#include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
-#include "towns/zadanie.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 TStanKroku StanKroku;
 
@@ -283,7 +282,7 @@ void ZdarzeniaWejscia() {
         muzykaMapy();
     } else if (rodzaj >= 84 && rodzaj <= 90) {
         if (p == kPortalNowejPrzygody) {
-            WyslijPakiet(7, kRodzajNowaPrzygoda, Ustawienia.TrybSieci);
+            if (StanKroku.Lacza.NowaPrzygoda) StanKroku.Lacza.NowaPrzygoda();
         } else {
             zanikaj(0, 0, 255);
             const std::uint16_t pole = Mapa.Transporter(p);

@@ -35,6 +35,8 @@ struct TLaczaWejsc {
     std::function<void()> MuzykaMapy;                 // the map song chosen anew
     // A town building: its entrance cell (row × 256 + column) and trigger word.
     std::function<void(std::uint16_t pole, std::uint16_t slowo)> WejdzDoUslugi;
+    // The last portal: the next adventure begins (for both linked games).
+    std::function<void()> NowaPrzygoda;
 };
 
 struct TStanKroku {

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
 #include "engine/file_io.h"
 #include "engine/rounding.h"
-#include "shell/losowanie.h"
 
 TStanMapy StanMapy;
 

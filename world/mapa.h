@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "world/klasa.h"
+#include "characters/klasa.h"
 
 // --- geometry ---------------------------------------------------------------------------------
 inline constexpr int kBokPola = 49;                    // pixels per cell side

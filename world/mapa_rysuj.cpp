@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "engine/image_list.h"
 #include "engine/rounding.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
-#include "towns/zadanie.h"
-#include "world/klasa.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 TStanSladow StanSladow;
 

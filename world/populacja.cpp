@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "characters/postac.h"
-#include "shell/losowanie.h"
-#include "towns/zadanie.h"
+#include "common/losowanie.h"
 #include "world/mapa.h"
+#include "world/zadanie.h"
 
 TStanPopulacji StanPopulacji;
 

@@ -4,20 +4,19 @@
 #include <cmath>
 #include <string>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/srodowisko.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/rounding.h"
-#include "net/pakiet.h"
-#include "shell/losowanie.h"
 #include "shell/nakladki.h"
-#include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
-#include "towns/zadanie.h"
-#include "world/klasa.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 TStanRuchu StanRuchu;
 
@@ -30,7 +29,6 @@ namespace {
 constexpr std::uint32_t kZolty = 0xFFFF00;
 constexpr std::uint32_t kZielony = 0x00FF00;
 // The control message that tells the other player a pick-up was taken (its index at offset 5).
-constexpr std::int32_t kRodzajSkarb = 4;
 
 void dzwiek(int n) {
     if (StanRuchu.Lacza.Dzwiek) StanRuchu.Lacza.Dzwiek(n);
@@ -336,8 +334,7 @@ void PodniesSkarb(int s) {
             StanRuchu.Lacza.OcenZadanie(skarb.Zadanie);
     }
     skarb.Zawartosc = ZawartoscSkarbu::Brak;
-    StanPakietow.Wychodzacy.UstawLiczbe(5, s);
-    WyslijPakiet(7, kRodzajSkarb, Ustawienia.TrybSieci);
+    if (StanRuchu.Lacza.SkarbWziety) StanRuchu.Lacza.SkarbWziety(s);
     h.WybranyPrzedmiot = kBrak;
     Sciezka.Reset();
 }

@@ -23,6 +23,8 @@ struct TLaczaRuchu {
     std::function<void(int postac)> WczytajRozmowe;
     // The quest's progress is looked at again after a quest pick-up was taken.
     std::function<void(int zadanie)> OcenZadanie;
+    // The other game hears that the pick-up (its index) was taken.
+    std::function<void(int skarb)> SkarbWziety;
 };
 
 // The spatial index the meeting test uses while the whole world steps in one frame: characters

@@ -2,11 +2,11 @@
 
 #include "characters/postac.h"
 #include "characters/walka.h"
-#include "shell/losowanie.h"
-#include "towns/zadanie.h"
+#include "common/losowanie.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"
 #include "world/populacja.h"
+#include "world/zadanie.h"
 
 std::uint8_t WczytajSwiat(const std::string& folder, int trybSieci) {
     StanMapy.reset();

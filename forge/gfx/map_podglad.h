@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "engine/oil_stream.h"
-#include "world/klasa.h"
 
 class TMapa;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "engine/image.h"
 #include "engine/oil_stream.h"
-#include "world/klasa.h"
 
 class TMapa;
 

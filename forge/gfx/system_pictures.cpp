@@ -8,13 +8,13 @@
 #include <span>
 #include <thread>
 
+#include "characters/klasa.h"
 #include "engine/file_io.h"
 #include "engine/png_codec.h"
 #include "forge/builtin_pictures.h"
 #include "forge/gfx/pack_figures.h"
 #include "forge/gfx/pack_roster.h"
 #include "forge/gfx/system_review.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace gfx {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "forge/world/tresc_swiata.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace swiat {

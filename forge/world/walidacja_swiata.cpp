@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "characters/postac.h"
-#include "shell/losowanie.h"
-#include "towns/zadanie.h"
+#include "common/losowanie.h"
 #include "world/populacja.h"
+#include "world/zadanie.h"
 
 namespace swiat {
 

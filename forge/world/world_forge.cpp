@@ -17,7 +17,7 @@
 #include "forge/world/rozmowy_swiata.h"
 #include "forge/world/tresc_swiata.h"
 #include "forge/world/walidacja_swiata.h"
-#include "towns/zadanie.h"
+#include "world/zadanie.h"
 
 namespace {
 

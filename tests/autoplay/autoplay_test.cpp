@@ -10,10 +10,10 @@
 #include "autoplay/dziennik.h"
 #include "autoplay/slad.h"
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "scenariusz/scenariusz.h"
-#include "shell/stan_gry.h"
 #include "support/wzorzec.h"
-#include "towns/zadanie.h"
+#include "world/zadanie.h"
 
 namespace {
 

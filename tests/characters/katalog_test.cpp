@@ -9,8 +9,8 @@
 #include <string>
 
 #include "characters/postac_fixture.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
-#include "shell/stan_gry.h"
 #include "world/mapa.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/losowanie.h"
+#include "common/losowanie.h"
 
 #include <gtest/gtest.h>
 

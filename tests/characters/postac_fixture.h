@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
-#include "shell/losowanie.h"
-#include "world/klasa.h"
+#include "common/losowanie.h"
 
 class PostacFixture : public ::testing::Test {
   protected:

@@ -12,10 +12,11 @@
 
 #include "characters/postac_fixture.h"
 #include "characters/walka.h"
+#include "common/stan_gry.h"
 #include "net/pakiet.h"
+#include "net/polaczenie.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"
 
@@ -43,10 +44,12 @@ class WalkaFixture : public PostacFixture {
         StanWalki.reset();
         StanPakietow.reset();
         StanOkna.reset();
+        Srodowisko.reset();
         AktywnaMapa = 0;
         Kraina = 0;
         StanPostaci.Lacza.Przeciwnik = [] { return StanGry.Przeciwnik; };
         PodlaczWalke();
+        PodlaczSiec(); // the packets the fight sends, as the game joins them
         UstawKlase(kKlasaBohatera, "RYCERZ", 0, 0, 0, 0, 0);
         UstawKlase(kKlasaPotwora, "SZCZUR", 0, 0, 0, 0, 3);
         StanNakladek.reset();

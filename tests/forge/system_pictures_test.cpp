@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "engine/file_io.h"
 #include "engine/image_list.h"
 #include "engine/oil_stream.h"
@@ -14,7 +15,6 @@
 #include "forge/gfx/system_icons.h"
 #include "forge/gfx/system_pictures.h"
 #include "forge/gfx/system_scenes.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace {

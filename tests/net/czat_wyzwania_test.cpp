@@ -1,4 +1,5 @@
 #include "net/czat_wyzwania.h"
+#include "shell/lacza.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,11 @@
 
 #include "characters/postac.h"
 #include "characters/walka.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "net/protokol.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
 #include "shell/wejscie.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "characters/postac.h"
-#include "shell/losowanie.h"
-#include "shell/stan_gry.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 
 namespace {
 

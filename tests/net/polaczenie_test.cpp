@@ -1,4 +1,5 @@
 #include "net/polaczenie.h"
+#include "shell/lacza.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,12 @@
 #include <vector>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "persistence/ustawienia.h"
-#include "shell/losowanie.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "world/populacja.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "net/protokol.h"
+#include "shell/lacza.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +7,13 @@
 
 #include "characters/postac.h"
 #include "characters/walka.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
-#include "shell/losowanie.h"
 #include "shell/nakladki.h"
-#include "shell/stan_gry.h"
-#include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/populacja.h"
+#include "world/zadanie.h"
 
 namespace {
 

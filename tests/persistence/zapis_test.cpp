@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
+#include "characters/klasa.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
-#include "shell/losowanie.h"
-#include "shell/stan_gry.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
@@ -18,7 +19,6 @@
 #include "shell/opowiesc.h"
 #include "shell/wejscie.h"
 #include "support/lista_obrazow.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 // The state of the menu, the input and the overlays back to the program start, before a

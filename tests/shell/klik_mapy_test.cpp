@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "folder_gry.h"
 #include "persistence/zapis.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/menu.h"
-#include "shell/stan_gry.h"
 #include "world/mapa.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "folder_gry.h"
 #include "persistence/zapis.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
-#include "shell/stan_gry.h"
 #include "support/wzorzec.h"
 
 namespace {

@@ -6,15 +6,16 @@
 #include <filesystem>
 
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "folder_gry.h"
 #include "net/pakiet.h"
 #include "persistence/zapis.h"
 #include "scenariusz/scenariusz.h"
+#include "shell/lacza.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/opowiesc.h"
-#include "shell/stan_gry.h"
 #include "shell/wejscie.h"
 #include "world/mapa.h"
 #include "world/ruch.h"

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "folder_gry.h"
 #include "scenariusz/scenariusz.h"
+#include "shell/lacza.h"
 #include "shell/nakladki.h"
-#include "shell/stan_gry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/napisy.h"
+#include "common/napisy.h"
 
 #include <gtest/gtest.h>
 

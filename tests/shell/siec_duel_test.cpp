@@ -9,6 +9,7 @@
 
 #include "characters/katalog.h"
 #include "characters/walka_fixture.h"
+#include "common/losowanie.h"
 #include "engine/cp1250.h"
 #include "engine/tcp_link.h"
 #include "net/czat_wyzwania.h"
@@ -17,7 +18,6 @@
 #include "partner_sieci.h"
 #include "persistence/zapis.h"
 #include "scenariusz/scenariusz.h"
-#include "shell/losowanie.h"
 #include "shell/menu.h"
 #include "shell/wejscie.h"
 #include "support/wzorzec.h"

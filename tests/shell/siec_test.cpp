@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/tcp_link.h"
 #include "net/polaczenie.h"
@@ -15,10 +17,8 @@
 #include "partner_sieci.h"
 #include "persistence/zapis.h"
 #include "scenariusz/scenariusz.h"
-#include "shell/losowanie.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
-#include "shell/stan_gry.h"
 #include "support/wzorzec.h"
 
 namespace {

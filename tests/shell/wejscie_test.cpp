@@ -6,13 +6,13 @@
 #include <fstream>
 #include <vector>
 
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "folder_gry.h"
 #include "persistence/zapis.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
-#include "shell/stan_gry.h"
 #include "shell/wejscie.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "characters/klasa.h"
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/bledy.h"
-#include "shell/stan_gry.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace fs = std::filesystem;

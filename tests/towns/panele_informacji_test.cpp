@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "engine/color.h"
 #include "engine/cp1250.h"
 #include "persistence/zapis.h"
 #include "scenariusz/scenariusz.h"
+#include "shell/lacza.h"
 #include "shell/menu.h"
-#include "shell/stan_gry.h"
 #include "support/wzorzec.h"
 #include "towns/panele_informacji.h"
 #include "towns/usluga.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace {

@@ -9,23 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
+#include "common/liczby.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "persistence/zapis.h"
 #include "scenariusz/folder_tymczasowy.h"
 #include "scenariusz/scenariusz.h"
-#include "shell/liczby.h"
+#include "shell/lacza.h"
 #include "shell/menu.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
 #include "support/wzorzec.h"
 #include "towns/rozmowa.h"
-#include "towns/zadanie.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 namespace {
 

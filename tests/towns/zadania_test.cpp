@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "characters/walka.h"
+#include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "net/pakiet.h"
@@ -17,16 +19,15 @@
 #include "scenariusz/folder_tymczasowy.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/folder_gry.h"
+#include "shell/lacza.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
 #include "shell/opowiesc.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
 #include "support/wzorzec.h"
 #include "towns/zadania_panel.h"
 #include "towns/zadania_postep.h"
-#include "world/klasa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 

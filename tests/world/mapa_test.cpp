@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
 #include "engine/file_io.h"
-#include "shell/losowanie.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <string>
 
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "engine/color.h"
 #include "engine/cp1250.h"
 #include "persistence/zapis.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
-#include "shell/stan_gry.h"
 #include "support/wzorzec.h"
 #include "world/mapa.h"
 #include "world/populacja.h"

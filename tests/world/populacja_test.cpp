@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
-#include "shell/losowanie.h"
-#include "towns/zadanie.h"
-#include "world/klasa.h"
+#include "common/losowanie.h"
 #include "world/mapa.h"
+#include "world/zadanie.h"
 
 namespace {
 

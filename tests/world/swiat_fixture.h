@@ -7,19 +7,21 @@
 #include <vector>
 
 #include "characters/postac.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "net/pakiet.h"
-#include "shell/losowanie.h"
+#include "net/polaczenie.h"
+#include "shell/lacza.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
-#include "towns/zadanie.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 class SwiatTest : public ::testing::Test {
   protected:
@@ -52,6 +54,7 @@ class SwiatTest : public ::testing::Test {
         StanSwiata.reset();
         StanSladow.reset();
         StanNakladek.reset();
+        PodlaczSiec(); // the packets the world's rules send, as the game joins them
     }
 
     // The own hero, standing at (x, y) on the surface.

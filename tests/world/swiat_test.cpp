@@ -1,6 +1,7 @@
 // Loading the world at start-up on its own: every character numbered by its place, the marks
 // and the fight's after-images of an earlier game gone, and the shared table drawn anew except
 // by a network client, which waits for the host's.
+#include "shell/lacza.h"
 #include "world/swiat.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,10 @@
 
 #include "characters/postac.h"
 #include "characters/walka.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
 #include "scenariusz/folder_tymczasowy.h"
-#include "shell/losowanie.h"
-#include "shell/stan_gry.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"
 

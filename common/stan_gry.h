@@ -85,6 +85,9 @@ inline std::uint8_t& PakietP2 = StanGry.PakietP2;
 inline int& MyszX = StanGry.MyszX;
 inline int& MyszY = StanGry.MyszY;
 
+// The speed of the frame loop's fades.
+inline constexpr float kSzybkoscZanikania = 7.0f;
+
 // Clicks wait this many frames after a fade has been asked for.
 inline constexpr int kBlokadaPoZanikaniu = 5;
 
@@ -96,6 +99,3 @@ template <class Start> void ZacznijZanikanie(Start&& start) {
     Zanikanie = true;
     BlokadaKlatki = kBlokadaPoZanikaniu;
 }
-
-// Every subsystem's state back to the program-start values.
-void ResetujCalyStan();

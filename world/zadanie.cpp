@@ -1,4 +1,4 @@
-#include "towns/zadanie.h"
+#include "world/zadanie.h"
 
 TStanZadan StanZadan;
 

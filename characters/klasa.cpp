@@ -1,4 +1,4 @@
-#include "world/klasa.h"
+#include "characters/klasa.h"
 
 #include <algorithm>
 

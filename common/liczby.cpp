@@ -1,4 +1,4 @@
-#include "shell/liczby.h"
+#include "common/liczby.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,0 +1,3 @@
+#include "common/srodowisko.h"
+
+TSrodowisko Srodowisko;

@@ -1,0 +1,3 @@
+#include "common/stan_gry.h"
+
+TStanGry StanGry;
