@@ -10,7 +10,7 @@ PACKAGES=(
     libfltk1.3-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
-    clang-format-14
+    clang-format-14 clang-14 libclang-rt-14-dev
     lintian desktop-file-utils appstream file
 )
 

@@ -34,7 +34,6 @@ constexpr int kZamknijX = 610;
 constexpr int kZamknijY = 6;
 constexpr int kZamknijBok = 23;
 constexpr int kPrzyciskPaskaY = 426;
-constexpr int kPrzyciskPaskaBok = 39;
 constexpr int kCzatY = 310;
 constexpr int kKomunikatY = 103;
 constexpr int kNapisY = 185;
