@@ -8,12 +8,12 @@
 #include <string>
 
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "fuzz/wspolne.h"
 #include "net/czat_wyzwania.h"
 #include "net/protokol.h"
 #include "persistence/ustawienia.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Scenariusz& s = fuzz::GraNaMapie();

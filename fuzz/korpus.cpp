@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
@@ -22,7 +23,6 @@
 #include "persistence/zapis.h"
 #include "shell/bledy.h"
 #include "shell/okno_gry.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 namespace fs = std::filesystem;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "engine/tcp_link.h"
 #include "fuzz/wspolne.h"
 #include "net/czat_wyzwania.h"
@@ -24,7 +25,6 @@
 #include "persistence/zapis.h"
 #include "shell/menu.h"
 #include "shell/okno_gry.h"
-#include "shell/stan_gry.h"
 
 namespace {
 

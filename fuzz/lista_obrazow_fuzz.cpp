@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/stan_gry.h"
 #include "engine/image_list.h"
 #include "fuzz/wspolne.h"
 #include "shell/bledy.h"
-#include "shell/stan_gry.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <span>
 
+#include "common/stan_gry.h"
 #include "fuzz/wspolne.h"
-#include "shell/stan_gry.h"
 #include "towns/zadania_postep.h"
-#include "towns/zadanie.h"
+#include "world/zadanie.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Scenariusz& s = fuzz::GraNaMapie();

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <span>
 
+#include "common/stan_gry.h"
 #include "fuzz/wspolne.h"
 #include "persistence/zapis.h"
 #include "shell/menu.h"
-#include "shell/stan_gry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Scenariusz& s = fuzz::GraWMenu();

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <span>
 
+#include "characters/klasa.h"
+#include "common/stan_gry.h"
 #include "fuzz/wspolne.h"
 #include "shell/menu.h"
-#include "shell/stan_gry.h"
-#include "world/klasa.h"
 #include "world/mapa.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,8 +7,11 @@
 #include <system_error>
 
 #include "characters/katalog.h"
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "characters/walka.h"
+#include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
 #include "net/czat_wyzwania.h"
 #include "net/pakiet.h"
@@ -17,25 +20,22 @@
 #include "persistence/zapis.h"
 #include "scenariusz/folder_tymczasowy.h"
 #include "shell/lacza.h"
-#include "shell/losowanie.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
 #include "shell/opowiesc.h"
-#include "shell/stan_gry.h"
 #include "shell/swiat_tik.h"
 #include "shell/wejscie.h"
 #include "towns/rozmowa.h"
 #include "towns/usluga.h"
 #include "towns/zadania_postep.h"
-#include "towns/zadanie.h"
-#include "world/klasa.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
+#include "world/zadanie.h"
 
 namespace fuzz {
 
