@@ -123,6 +123,22 @@ bool TAutogracz::naEkranie(float px, float py, int& x, int& y) const {
     return x >= 8 && x < 632 && y >= 75 && y < 400;
 }
 
+void TAutogracz::pomin(const TCel& cel) {
+    switch (cel.Rodzaj) {
+    case TRodzajCelu::Sklep:
+        // This shopping trip goes on without that building.
+        nieosiagalne_.push_back(cel.Miejsce);
+        odwiedzone_.push_back(cel.Indeks);
+        break;
+    case TRodzajCelu::Skarb:
+        pominieteSkarby_.push_back(cel.Indeks);
+        break;
+    default:
+        if (cel.Indeks >= 0) pominiete_.push_back(cel.Indeks);
+        break;
+    }
+}
+
 bool TAutogracz::miejsceNaUstapienie(TMiejsce& wynik) const {
     const TMiejsce tu = MiejscePostaci(H());
     std::vector<TMiejsce> ludzie;
@@ -493,7 +509,9 @@ bool TAutogracz::celZadania(TCel& cel) {
     }
     for (int i = 0; i < kLiczbaSkarbow; ++i) {
         const TSkarb& s = Skarby[static_cast<std::size_t>(i)];
-        if (s.Zawartosc == ZawartoscSkarbu::Brak || s.Zadanie == 0 || s.ZCel == 0) continue;
+        if (s.Zawartosc == ZawartoscSkarbu::Brak || s.Zadanie == 0 || s.ZCel == 0 ||
+            Pomijany(pominieteSkarby_, i))
+            continue;
         const TZadanie& z = Zadania[s.Zadanie];
         if (z.Aktywnosc != StanZadania::Przyjete || z.ZCelI[s.ZCel] >= z.ZCelL[s.ZCel]) continue;
         const TMiejsce m{s.NrMapy, static_cast<std::uint8_t>(s.Y / kBokPola),
@@ -575,6 +593,7 @@ TAutogracz::TCel TAutogracz::wybierzCel() {
     const TPostac& h = H();
     if (s_.Klatka() - pominieteOd_ > kOkresPominiecia) {
         pominiete_.clear();
+        pominieteSkarby_.clear();
         nieosiagalne_.clear();
         pominieteOd_ = s_.Klatka();
     }
@@ -653,13 +672,7 @@ void TAutogracz::mapa() {
             // Five minutes after the same thing without getting it: something is in the way that
             // the autoplayer does not see. It turns to other things for a while.
             d_.Notatka(teraz, "given up after five minutes: " + nowy.Opis);
-            if (nowy.Rodzaj == TRodzajCelu::Sklep) {
-                // This shopping trip goes on without that building.
-                nieosiagalne_.push_back(nowy.Miejsce);
-                odwiedzone_.push_back(nowy.Indeks);
-            } else if (nowy.Indeks >= 0) {
-                pominiete_.push_back(nowy.Indeks);
-            }
+            pomin(nowy);
             nowy = TCel{};
             celPoczatek_ = teraz;
         }
@@ -720,10 +733,7 @@ void TAutogracz::idzDo(TCel cel) {
     if (teraz - bezRuchuOd_ > 20 * 30 && odKliku > 8) {
         // Twenty seconds without a step: give this target up for a while.
         if (++nieudaneKliki_ > 20 && cel.Indeks >= 0) {
-            if (cel.Rodzaj == TRodzajCelu::Sklep)
-                odwiedzone_.push_back(cel.Indeks);
-            else
-                pominiete_.push_back(cel.Indeks);
+            pomin(cel);
             d_.Notatka(teraz, "given up: " + cel.Opis);
             cel_ = TCel{};
             return;
@@ -769,12 +779,7 @@ void TAutogracz::idzDo(TCel cel) {
     std::vector<TKrokTrasy> trasa = nawigacja_.Trasa(tu, dokad);
     if (obejscie && trasa.size() > 1 && trasa.back().Miejsce == dokad) trasa.pop_back();
     if (trasa.empty()) {
-        if (cel.Rodzaj == TRodzajCelu::Sklep) {
-            nieosiagalne_.push_back(cel.Miejsce);
-            odwiedzone_.push_back(cel.Indeks);
-        } else if (cel.Indeks >= 0) {
-            pominiete_.push_back(cel.Indeks);
-        }
+        pomin(cel);
         d_.Notatka(teraz, "no way to: " + cel.Opis);
         cel_ = TCel{};
         return;

@@ -60,6 +60,8 @@ class TAutogracz {
     // frame has been drawn with the mouse there).
     void wskazIKliknij(int x, int y, MouseButton przycisk = MouseButton::Left);
     bool naEkranie(float px, float py, int& x, int& y) const;
+    // Leaves a target alone for a while (a building for this shopping trip).
+    void pomin(const TCel& cel);
     // The open cell near the hero, away from the people next to him, to step back to.
     bool miejsceNaUstapienie(TMiejsce& m) const;
 
@@ -94,6 +96,7 @@ class TAutogracz {
     TMiejsce ustapDo_;
     long ustapDoKlatki_ = -1;
     std::vector<int> pominiete_;         // characters given up on for a while
+    std::vector<int> pominieteSkarby_;   // quest pick-ups given up on for a while
     std::vector<TMiejsce> nieosiagalne_; // buildings found out of reach, for a while
     long pominieteOd_ = 0;
     int poziomNawigacji_ = -1; // hero level and health the routes were prepared for
