@@ -315,8 +315,15 @@ void TAutogracz::walka() {
 // --- shops ----------------------------------------------------------------------------------------
 namespace {
 
+// The price of the next step of a weapon or armour at the smith.
+int CenaUlepszenia(int poziom) {
+    return (poziom + 1) * 5;
+}
+
 // Whether one more of the offer is wanted (the shop itself says whether it can be had).
-bool Chce(int oferta, const TPostac& h, int wyspaRejsu) {
+// `kowalUlepsza`: the smith of this island may still have better weapons and armour, so the gold
+// they cost is kept back from training.
+bool Chce(int oferta, const TPostac& h, int wyspaRejsu, bool kowalUlepsza) {
     const int kod = KodZOferty(oferta);
     const int zloto = h.Zloto;
     if (JestTransportem(kod)) return kod - Kod::PierwszyTransport + 1 == wyspaRejsu;
@@ -326,8 +333,10 @@ bool Chce(int oferta, const TPostac& h, int wyspaRejsu) {
     case Kod::NaprawaZbroi:
         return h.Zbroja < h.ZbrojaMax;
     case Kod::UlepszenieBroni:
+        // Weapon and armour go up together: a bare hero loses to what he out-hits.
+        return zloto >= CenaUlepszenia(h.BronMax) && h.BronMax <= h.ZbrojaMax + 2;
     case Kod::UlepszenieZbroi:
-        return zloto >= 60;
+        return zloto >= CenaUlepszenia(h.ZbrojaMax);
     case Kod::MiksturaZycia:
         return Ile(h, kod) < 8;
     case Kod::BlyskOgnia:
@@ -335,7 +344,9 @@ bool Chce(int oferta, const TPostac& h, int wyspaRejsu) {
     case Kod::Regeneracja:
         return Ile(h, kod) < 5 && zloto >= 40;
     case Kod::Trening:
-        return zloto >= 150;
+        // Training gets what is left once the gear and the fire charges are paid for.
+        return zloto >= 150 + (kowalUlepsza ? CenaUlepszenia(h.BronMax) + CenaUlepszenia(h.ZbrojaMax) : 0) +
+                            (JestMagiem(h) ? 100 : 0);
     case Kod::Przyspieszenie:
         return zloto >= 200;
     case Kod::EliksirAtaku:
@@ -358,7 +369,8 @@ void TAutogracz::sklep() {
         wierszSklepu_ = -1;
         const int oferta = Oferty[static_cast<std::size_t>(n)];
         const auto stan = StanZakupu();
-        if (WybranaOferta == n + 1 && stan && *stan == -1 && Chce(oferta, h, wyspaRejsu_)) {
+        if (WybranaOferta == n + 1 && stan && *stan == -1 &&
+            Chce(oferta, h, wyspaRejsu_, kowalPelny_ != WyspaBohatera())) {
             zamiar_ = "buy " + std::to_string(KodZOferty(oferta));
             s_.Wcisnij(kOfertaX, kOfertaY + kOfertaKrok * n);
             if (JestTransportem(KodZOferty(oferta))) wyspaRejsu_ = 0;
@@ -371,6 +383,20 @@ void TAutogracz::sklep() {
     }
     if (std::find(odwiedzone_.begin(), odwiedzone_.end(), TypUslugi) == odwiedzone_.end())
         odwiedzone_.push_back(TypUslugi);
+    if (TypUslugi == Usluga::Kowal) {
+        // A smith that offers no better weapon or armour any more: gold can go to training.
+        const bool ulepsza = std::any_of(Oferty.begin(), Oferty.end(), [](std::uint8_t o) {
+            const int kod = KodZOferty(o);
+            return o != 0 && (kod == Kod::UlepszenieBroni || kod == Kod::UlepszenieZbroi);
+        });
+        kowalPelny_ = ulepsza ? 0 : WyspaBohatera();
+    }
+    if (TypUslugi == Usluga::Biblioteka) {
+        const bool ogien = std::any_of(Oferty.begin(), Oferty.end(), [](std::uint8_t o) {
+            return o != 0 && KodZOferty(o) == Kod::BlyskOgnia;
+        });
+        bibliotekaBezOgnia_ = ogien ? 0 : WyspaBohatera();
+    }
     for (int n = 0; n < kLiczbaOfert; ++n) {
         const std::uint8_t oferta = Oferty[static_cast<std::size_t>(n)];
         if (oferta == 0 || KodZOferty(oferta) == Kod::Nocleg) continue;
@@ -383,7 +409,7 @@ void TAutogracz::sklep() {
                         doKupienia_.push_back(Oferty[static_cast<std::size_t>(m)]);
                 doKupienia_.push_back(0); // marks the list as made for this visit
             }
-            if (!Chce(oferta, h, wyspaRejsu_)) {
+            if (!Chce(oferta, h, wyspaRejsu_, kowalPelny_ != WyspaBohatera())) {
                 doKupienia_.erase(std::remove(doKupienia_.begin(), doKupienia_.end(), oferta),
                                   doKupienia_.end());
                 continue;
@@ -566,12 +592,24 @@ bool TAutogracz::celSklepu(TCel& cel) {
     const TPostac& h = H();
     const int wyspa = WyspaBohatera();
     const bool nowyDom = wyspa != 0 && wyspa != wyspaNoclegu_;
-    if (!nowyDom && (s_.Klatka() - ostatnieZakupy_ < kOkresZakupow || h.Zloto < 120)) return false;
+    // Worn weapon or armour is mended at once; otherwise a trip when there is gold to spend.
+    const bool zuzyte = h.Bron * 10 < h.BronMax * 6 || h.Zbroja * 10 < h.ZbrojaMax * 6;
+    // A spell-caster out of fire is half a fighter: the library before the next fight.
+    const int cenaOgnia = kCenyPoczatkowe[static_cast<std::size_t>(Kod::BlyskOgnia + 1)];
+    const bool bezOgnia = JestMagiem(h) && Ile(h, Kod::BlyskOgnia) < 4 && h.Zloto >= 3 * cenaOgnia &&
+                          bibliotekaBezOgnia_ != wyspa;
+    const long odZakupow = s_.Klatka() - ostatnieZakupy_;
+    const bool naZakupy = ((zuzyte || bezOgnia) && odZakupow >= kOkresZakupow / 4) ||
+                          (odZakupow >= kOkresZakupow && h.Zloto >= 120);
+    if (!nowyDom && !naZakupy) return false;
     // The nearest building of each kind the trip still needs.
     std::vector<int> rodzaje;
     if (nowyDom)
         rodzaje = {Usluga::Centrum};
-    else
+    else if ((zuzyte || bezOgnia) && h.Zloto < 120) {
+        if (zuzyte) rodzaje.push_back(Usluga::Kowal);
+        if (bezOgnia) rodzaje.push_back(Usluga::Biblioteka);
+    } else
         rodzaje = {Usluga::Kowal, Usluga::Kupiec, Usluga::Centrum};
     if (!nowyDom && JestMagiem(h)) rodzaje.push_back(Usluga::Biblioteka);
     std::erase_if(rodzaje, [this](int r) {

@@ -102,7 +102,9 @@ class TAutogracz {
     int poziomNawigacji_ = -1; // hero level and health the routes were prepared for
     int zdrowieNawigacji_ = 0;
     long nawigacjaOd_ = -100000;
-    int wyspaNoclegu_ = 0; // island whose centre was last slept in
+    int wyspaNoclegu_ = 0;       // island whose centre was last slept in
+    int kowalPelny_ = 0;         // island whose smith had nothing better left
+    int bibliotekaBezOgnia_ = 0; // island whose library sells no fire
     long ostatnieZakupy_ = -1000000;
     std::vector<int> odwiedzone_;          // building kinds this shopping trip has been to
     std::vector<std::uint8_t> doKupienia_; // offer codes still wanted in the open shop

@@ -16,9 +16,21 @@ struct TWalczacy {
     int Zycie = 0, ZycieMax = 0, Mana = 0;
     int ObrMin = 0, ObrMax = 0, OdpMin = 0, OdpMax = 0;
     int Umysl = 0;
-    int Ogien = 0; // fire charges (with their mana)
-    int Leki = 0;  // healing potions
+    int Ogien = 0;       // fire charges (with their mana)
+    int Leki = 0;        // healing potions
+    bool Krytyk = false; // an attack ring: every other blow at full strength
+    bool Kontra = false; // a counter amulet: most blows taken are answered
+    bool Unik = false;   // a dodge amulet: some blows taken miss
+    bool Jad = false;    // poisons its opponent (3% of the life limit each of its turns)
+    bool Zatruty = false;
 };
+
+bool MaStatus(const TPostac& p, std::uint16_t bit) {
+    return (p.Statusy & bit) != 0;
+}
+int Przedmiot(const TPostac& p, int kod) {
+    return p.Przedmioty[static_cast<std::size_t>(kod - Kod::PierwszyPrzedmiot)];
+}
 
 TWalczacy Z(const TPostac& p, bool bohater, bool wWalce) {
     TWalczacy w;
@@ -31,22 +43,56 @@ TWalczacy Z(const TPostac& p, bool bohater, bool wWalce) {
     w.OdpMax = std::max(w.OdpMin, p.OdpornoscMax());
     w.Umysl = p.RealUmysl();
     w.Ogien = p.Czary[Kod::BlyskOgnia];
-    if (bohater) w.Leki = p.Przedmioty[Kod::MiksturaZycia - Kod::PierwszyPrzedmiot];
+    w.Leki = Przedmiot(p, Kod::MiksturaZycia);
+    // What the monster's own turns bring in: it puts on the rings and amulets it carries.
+    w.Krytyk = MaStatus(p, Status::PierscienAtaku) || (!bohater && Przedmiot(p, Kod::PierscienAtaku) > 0);
+    w.Kontra = MaStatus(p, Status::AmuletKontry) || (!bohater && Przedmiot(p, Kod::AmuletKontry) > 0);
+    w.Unik = MaStatus(p, Status::AmuletUniku) || (!bohater && Przedmiot(p, Kod::AmuletUniku) > 0);
+    w.Jad = !bohater && p.Czary[Kod::TrupiJad] > 0;
+    w.Zatruty = MaStatus(p, Status::TrupiJad);
     return w;
 }
 
 // One blow or spell of a against b: the damage it does.
 int Cios(TWalczacy& a, const TWalczacy& b, std::mt19937& los) {
     const auto rzut = [&los](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(los); };
-    const int cios = rzut(a.ObrMin, a.ObrMax) - rzut(b.OdpMin, b.OdpMax);
+    const int atak = a.Krytyk && rzut(0, 1) == 0 ? a.ObrMax : rzut(a.ObrMin, a.ObrMax);
+    const int cios = atak - rzut(b.OdpMin, b.OdpMax);
     const int ogien = a.Umysl / 2 + a.Umysl / 2; // the spell's average
     if (a.Ogien > 0 && a.Mana >= KosztMany[Kod::BlyskOgnia] && ogien > std::max(cios, 1)) {
         --a.Ogien;
         a.Mana -= KosztMany[Kod::BlyskOgnia];
         return rzut(0, a.Umysl) + a.Umysl / 2;
     }
+    if (b.Unik && rzut(0, 99) < 30) return 0;
     if (cios > 0) return cios;
     return rzut(0, 99) < kSzansaMusniecia ? rzut(1, std::max(1, a.ObrMin)) : 0;
+}
+
+// The counter-blow of b after a's blow, when b wears the counter amulet.
+int Kontra(const TWalczacy& a, const TWalczacy& b, std::mt19937& los) {
+    const auto rzut = [&los](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(los); };
+    if (!b.Kontra || rzut(0, 99) >= 70) return 0;
+    const int cios = rzut(b.ObrMin, b.ObrMax) - rzut(a.OdpMin, a.OdpMax);
+    return cios > 0 ? cios : rzut(1, std::max(1, b.ObrMin));
+}
+
+// A turn of a against b: a potion when low, otherwise a blow (and b's answer to it).
+void Tura(TWalczacy& a, TWalczacy& b, int progLeku, std::mt19937& los) {
+    if (a.Zatruty) a.Zycie -= std::max(1, (a.ZycieMax * 3 + 50) / 100);
+    if (a.Zycie <= 0) return;
+    if (a.Zycie * 100 < a.ZycieMax * progLeku && a.Leki > 0) {
+        --a.Leki;
+        const int czesc = a.ZycieMax * 4 / 10;
+        a.Zycie = std::min(a.ZycieMax, a.Zycie + czesc + std::uniform_int_distribution<int>(0, czesc)(los));
+        return;
+    }
+    if (a.Jad && !b.Zatruty) {
+        b.Zatruty = true;
+        return;
+    }
+    b.Zycie -= Cios(a, b, los);
+    if (b.Zycie > 0) a.Zycie -= Kontra(a, b, los);
 }
 
 } // namespace
@@ -60,16 +106,12 @@ TOcenaWalki OcenWalke(const TPostac& bohater, const TPostac& wrog, bool wWalce, 
         TWalczacy h = h0, w = w0;
         bool hero = wWalce || std::uniform_int_distribution<int>(0, 1)(los) == 0;
         for (int t = 0; t < kMaksTur && h.Zycie > 0 && w.Zycie > 0; ++t, hero = !hero) {
-            if (hero) {
-                if (h.Zycie * 3 < h.ZycieMax && h.Leki > 0) {
-                    --h.Leki;
-                    h.Zycie = std::min(h.ZycieMax, h.Zycie + h.ZycieMax * 6 / 10);
-                } else {
-                    w.Zycie -= Cios(h, w, los);
-                }
-            } else {
-                h.Zycie -= Cios(w, h, los);
-            }
+            // The hero drinks below a third of his life (as the fight code of the autoplayer
+            // does), a monster below 55%.
+            if (hero)
+                Tura(h, w, 35, los);
+            else
+                Tura(w, h, 55, los);
         }
         if (w.Zycie <= 0 && h.Zycie > 0) {
             ++wygrane;

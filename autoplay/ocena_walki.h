@@ -1,7 +1,8 @@
 #pragma once
 // How a fight against a character would likely end, worked out the way a player sizes up a
-// monster: a few hundred imagined duels of plain blows and spells with the two records' derived
-// numbers, on a generator of its own (the game's random draws are never touched).
+// monster: a few hundred imagined duels of blows and fire with the two records' derived numbers,
+// the monster's rings, amulets, potions and poison counted in, on a generator of its own (the
+// game's random draws are never touched).
 #include <cstdint>
 
 class TPostac;
