@@ -48,6 +48,7 @@ constexpr double kSzansaZadania = 0.6;        // quest opponents
 constexpr double kSzansaNiebezpieczna = 0.8;  // below this a monster's watch is avoided
 constexpr int kZdrowieLeczenia = 60;          // heal on the map below this
 constexpr int kZdrowieWalki = 80;             // start no fight of choice below this
+constexpr int kZdrowieNocleguZDala = 40;      // walk back to a far town centre below this
 constexpr long kOkresZakupow = 30L * 60 * 20; // at most one shopping trip every 20 minutes
 constexpr long kCierpliwosc = 30L * 60 * 5;   // one target is followed for five minutes at most
 constexpr long kUstapPo = 30 * 15;            // standing this long, the hero makes way
@@ -315,6 +316,9 @@ void TAutogracz::walka() {
 // --- shops ----------------------------------------------------------------------------------------
 namespace {
 
+// Gold never spent on gear: the passage to the next island (at most 40) must stay paid for.
+constexpr int kRezerwaNaRejs = 50;
+
 // The price of the next step of a weapon or armour at the smith.
 int CenaUlepszenia(int poziom) {
     return (poziom + 1) * 5;
@@ -334,9 +338,9 @@ bool Chce(int oferta, const TPostac& h, int wyspaRejsu, bool kowalUlepsza) {
         return h.Zbroja < h.ZbrojaMax;
     case Kod::UlepszenieBroni:
         // Weapon and armour go up together: a bare hero loses to what he out-hits.
-        return zloto >= CenaUlepszenia(h.BronMax) && h.BronMax <= h.ZbrojaMax + 2;
+        return zloto >= CenaUlepszenia(h.BronMax) + kRezerwaNaRejs && h.BronMax <= h.ZbrojaMax + 2;
     case Kod::UlepszenieZbroi:
-        return zloto >= CenaUlepszenia(h.ZbrojaMax);
+        return zloto >= CenaUlepszenia(h.ZbrojaMax) + kRezerwaNaRejs;
     case Kod::MiksturaZycia:
         return Ile(h, kod) < 8;
     case Kod::BlyskOgnia:
@@ -638,7 +642,10 @@ TAutogracz::TCel TAutogracz::wybierzCel() {
     if (celSklepu(cel)) return cel;
     if (h.Zdrowie < kZdrowieWalki) {
         // Hurt and nothing left to heal with: a night in the nearest town centre, or a rest here.
-        if (najblizszyBudynek({Usluga::Centrum}, 50, cel)) {
+        // Far out (a crypt, the far side of an island) only a bad wound is worth the walk back:
+        // the way there and back again meets the monsters that did the harm.
+        const int dalekoDoNoclegu = h.Zdrowie < kZdrowieNocleguZDala ? 50 : 20;
+        if (najblizszyBudynek({Usluga::Centrum}, dalekoDoNoclegu, cel)) {
             cel.Opis = "sleep in the town centre";
             return cel;
         }
