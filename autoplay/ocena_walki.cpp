@@ -16,8 +16,11 @@ struct TWalczacy {
     int Zycie = 0, ZycieMax = 0, Mana = 0;
     int ObrMin = 0, ObrMax = 0, OdpMin = 0, OdpMax = 0;
     int Umysl = 0;
-    int Ogien = 0;       // fire charges (with their mana)
-    int Leki = 0;        // healing potions
+    int Ogien = 0; // fire charges (with their mana)
+    int Leki = 0;  // healing potions
+    int Ziola = 0; // elven herbs: back to full life
+    // Spells a monster casts once, a turn each, before it fights on.
+    bool SilaSmoka = false, KamiennaSkora = false, Delikatnosc = false, Pochlaniacz = false;
     bool Krytyk = false; // an attack ring: every other blow at full strength
     bool Kontra = false; // a counter amulet: most blows taken are answered
     bool Unik = false;   // a dodge amulet: some blows taken miss
@@ -49,6 +52,13 @@ TWalczacy Z(const TPostac& p, bool bohater, bool wWalce) {
     w.Kontra = MaStatus(p, Status::AmuletKontry) || (!bohater && Przedmiot(p, Kod::AmuletKontry) > 0);
     w.Unik = MaStatus(p, Status::AmuletUniku) || (!bohater && Przedmiot(p, Kod::AmuletUniku) > 0);
     w.Jad = !bohater && p.Czary[Kod::TrupiJad] > 0;
+    if (!bohater) {
+        w.Ziola = Przedmiot(p, Kod::ZiolaElfow);
+        w.SilaSmoka = p.Czary[Kod::SilaSmoka] > 0 && !MaStatus(p, Status::SilaSmoka);
+        w.KamiennaSkora = p.Czary[Kod::KamiennaSkora] > 0 && !MaStatus(p, Status::KamiennaSkora);
+        w.Delikatnosc = p.Czary[Kod::Delikatnosc] > 0;
+        w.Pochlaniacz = p.Czary[Kod::PochlaniaczSil] > 0;
+    }
     w.Zatruty = MaStatus(p, Status::TrupiJad);
     return w;
 }
@@ -81,10 +91,40 @@ int Kontra(const TWalczacy& a, const TWalczacy& b, std::mt19937& los) {
 void Tura(TWalczacy& a, TWalczacy& b, int progLeku, std::mt19937& los) {
     if (a.Zatruty) a.Zycie -= std::max(1, (a.ZycieMax * 3 + 50) / 100);
     if (a.Zycie <= 0) return;
+    if (a.Zycie * 2 < a.ZycieMax && a.Ziola > 0) {
+        --a.Ziola;
+        a.Zycie = a.ZycieMax;
+        return;
+    }
     if (a.Zycie * 100 < a.ZycieMax * progLeku && a.Leki > 0) {
         --a.Leki;
         const int czesc = a.ZycieMax * 4 / 10;
         a.Zycie = std::min(a.ZycieMax, a.Zycie + czesc + std::uniform_int_distribution<int>(0, czesc)(los));
+        return;
+    }
+    const auto razy = [](int& v, int procent) { v = (v * procent + 50) / 100; };
+    if (a.SilaSmoka) {
+        a.SilaSmoka = false;
+        razy(a.ObrMin, 140);
+        razy(a.ObrMax, 140);
+        return;
+    }
+    if (a.KamiennaSkora) {
+        a.KamiennaSkora = false;
+        razy(a.OdpMin, 140);
+        razy(a.OdpMax, 140);
+        return;
+    }
+    if (a.Delikatnosc) {
+        a.Delikatnosc = false;
+        razy(b.OdpMin, 60);
+        razy(b.OdpMax, 60);
+        return;
+    }
+    if (a.Pochlaniacz) {
+        a.Pochlaniacz = false;
+        razy(b.ObrMin, 60);
+        razy(b.ObrMax, 60);
         return;
     }
     if (a.Jad && !b.Zatruty) {

@@ -1,8 +1,8 @@
 #pragma once
 // How a fight against a character would likely end, worked out the way a player sizes up a
 // monster: a few hundred imagined duels of blows and fire with the two records' derived numbers,
-// the monster's rings, amulets, potions and poison counted in, on a generator of its own (the
-// game's random draws are never touched).
+// the monster's rings, amulets, potions, herbs and spells counted in, on a generator of its own
+// (the game's random draws are never touched).
 #include <cstdint>
 
 class TPostac;

@@ -1,6 +1,7 @@
 // The autoplayer's guess at a fight: what a monster carries (an attack ring, a counter or dodge
-// amulet, healing potions, poison) makes it more dangerous than its bare numbers, and the guess
-// has to see that, or the hero walks into fights he loses at full health.
+// amulet, potions and herbs, spells that strengthen it or weaken the hero) makes it more dangerous
+// than its bare numbers, and the guess has to see that, or the hero walks into fights he loses at
+// full health.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -57,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekOceny{"counter amulet", [](TPostac& p) { Przedmiot(p, Kod::AmuletKontry, 1); }},
         PrzypadekOceny{"dodge amulet", [](TPostac& p) { Przedmiot(p, Kod::AmuletUniku, 1); }},
         PrzypadekOceny{"healing potions", [](TPostac& p) { Przedmiot(p, Kod::MiksturaZycia, 2); }},
+        PrzypadekOceny{"elven herbs", [](TPostac& p) { Przedmiot(p, Kod::ZiolaElfow, 1); }},
+        PrzypadekOceny{"dragon strength", [](TPostac& p) { p.Czary[Kod::SilaSmoka] = 1; }},
+        PrzypadekOceny{"frailty on the hero", [](TPostac& p) { p.Czary[Kod::Delikatnosc] = 1; }},
         PrzypadekOceny{"ring already on", [](TPostac& p) { p.Statusy = Status::PierscienAtaku; }}),
     [](const auto& przypadek) {
         std::string n = przypadek.param.Nazwa;
