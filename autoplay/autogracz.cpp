@@ -319,6 +319,12 @@ namespace {
 // Gold never spent on gear: the passage to the next island (at most 40) must stay paid for.
 constexpr int kRezerwaNaRejs = 50;
 
+// Whether the open shop offers the catalogue code `kod`.
+bool WOfercie(int kod) {
+    return std::any_of(Oferty.begin(), Oferty.end(),
+                       [kod](std::uint8_t o) { return o != 0 && KodZOferty(o) == kod; });
+}
+
 // The price of the next step of a weapon or armour at the smith.
 int CenaUlepszenia(int poziom) {
     return (poziom + 1) * 5;
@@ -389,17 +395,11 @@ void TAutogracz::sklep() {
         odwiedzone_.push_back(TypUslugi);
     if (TypUslugi == Usluga::Kowal) {
         // A smith that offers no better weapon or armour any more: gold can go to training.
-        const bool ulepsza = std::any_of(Oferty.begin(), Oferty.end(), [](std::uint8_t o) {
-            const int kod = KodZOferty(o);
-            return o != 0 && (kod == Kod::UlepszenieBroni || kod == Kod::UlepszenieZbroi);
-        });
+        const bool ulepsza = WOfercie(Kod::UlepszenieBroni) || WOfercie(Kod::UlepszenieZbroi);
         kowalPelny_ = ulepsza ? 0 : WyspaBohatera();
     }
     if (TypUslugi == Usluga::Biblioteka) {
-        const bool ogien = std::any_of(Oferty.begin(), Oferty.end(), [](std::uint8_t o) {
-            return o != 0 && KodZOferty(o) == Kod::BlyskOgnia;
-        });
-        bibliotekaBezOgnia_ = ogien ? 0 : WyspaBohatera();
+        bibliotekaBezOgnia_ = WOfercie(Kod::BlyskOgnia) ? 0 : WyspaBohatera();
     }
     for (int n = 0; n < kLiczbaOfert; ++n) {
         const std::uint8_t oferta = Oferty[static_cast<std::size_t>(n)];

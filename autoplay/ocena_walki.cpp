@@ -102,31 +102,17 @@ void Tura(TWalczacy& a, TWalczacy& b, int progLeku, std::mt19937& los) {
         a.Zycie = std::min(a.ZycieMax, a.Zycie + czesc + std::uniform_int_distribution<int>(0, czesc)(los));
         return;
     }
-    const auto razy = [](int& v, int procent) { v = (v * procent + 50) / 100; };
-    if (a.SilaSmoka) {
-        a.SilaSmoka = false;
-        razy(a.ObrMin, 140);
-        razy(a.ObrMax, 140);
+    // One spell a turn: it scales a range of the caster or of its opponent for the rest of the fight.
+    const auto rzuc = [](bool& czar, int& lo, int& hi, int procent) {
+        if (!czar) return false;
+        czar = false;
+        lo = (lo * procent + 50) / 100;
+        hi = (hi * procent + 50) / 100;
+        return true;
+    };
+    if (rzuc(a.SilaSmoka, a.ObrMin, a.ObrMax, 140) || rzuc(a.KamiennaSkora, a.OdpMin, a.OdpMax, 140) ||
+        rzuc(a.Delikatnosc, b.OdpMin, b.OdpMax, 60) || rzuc(a.Pochlaniacz, b.ObrMin, b.ObrMax, 60))
         return;
-    }
-    if (a.KamiennaSkora) {
-        a.KamiennaSkora = false;
-        razy(a.OdpMin, 140);
-        razy(a.OdpMax, 140);
-        return;
-    }
-    if (a.Delikatnosc) {
-        a.Delikatnosc = false;
-        razy(b.OdpMin, 60);
-        razy(b.OdpMax, 60);
-        return;
-    }
-    if (a.Pochlaniacz) {
-        a.Pochlaniacz = false;
-        razy(b.ObrMin, 60);
-        razy(b.ObrMax, 60);
-        return;
-    }
     if (a.Jad && !b.Zatruty) {
         b.Zatruty = true;
         return;
