@@ -19,6 +19,7 @@
 #include "shell/wejscie.h"
 #include "towns/rozmowa.h"
 #include "towns/usluga.h"
+#include "world/krok.h"
 #include "world/mapa.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
@@ -41,12 +42,15 @@ constexpr int kLeczenieX = 615 + 10, kLeczenieY = 47 + 10, kLeczenieKrok = 22;
 // --- how the autoplayer plays ------------------------------------------------------------------
 constexpr long kOkresWyboru = 90;             // frames between two choices of a target
 constexpr long kOkresNawigacji = 30 * 60;     // the world's routes are read again once a minute
+constexpr long kOkresPortalu = 30 * 10;       // the way to the last portal is looked for every ten seconds
+constexpr int kZasiegPortalu = 100;           // cells around the hero where it is looked for
 constexpr long kOkresPominiecia = 30 * 300;   // a target given up on is tried again after 5 minutes
 constexpr int kZasiegPoszukiwan = 40;         // cells around the hero where monsters are looked at
 constexpr double kSzansaGrind = 0.95;         // monsters fought for experience
 constexpr double kSzansaZadania = 0.6;        // quest opponents
 constexpr double kSzansaNiebezpieczna = 0.8;  // below this a monster's watch is avoided
 constexpr int kZdrowieLeczenia = 60;          // heal on the map below this
+constexpr int kMiksturyNaWalke = 3;           // life potions never drunk on the map
 constexpr int kZdrowieWalki = 80;             // start no fight of choice below this
 constexpr int kZdrowieNocleguZDala = 40;      // walk back to a far town centre below this
 constexpr long kOkresZakupow = 30L * 60 * 20; // at most one shopping trip every 20 minutes
@@ -285,15 +289,23 @@ void TAutogracz::walka() {
     int chce = Kod::Atak;
     const TOcenaWalki ocena = OcenWalke(h, p, true, static_cast<std::uint32_t>(s_.Klatka()));
     const bool ognia = Ile(h, Kod::BlyskOgnia) > 0 && h.Mana >= KosztMany[Kod::BlyskOgnia];
+    const bool jadu = Ile(h, Kod::TrupiJad) > 0 && h.Mana >= KosztMany[Kod::TrupiJad];
     const int sredniCios =
         (h.ObrazeniaMin() + h.ObrazeniaMax()) / 2 - (p.OdpornoscMin() + p.OdpornoscMax()) / 2;
-    if (h.Zycie * 100 < h.ZycieMax() * 35 && mikstury > 0) {
+    // The most the opponent can take off in its next turn: a full blow, or its fire.
+    const int ogienWroga = Ile(p, Kod::BlyskOgnia) > 0 ? p.RealUmysl() + p.RealUmysl() / 2 : 0;
+    const int zagrozenie = std::max(p.ObrazeniaMax() - h.OdpornoscMin(), ogienWroga);
+    if ((h.Zycie * 100 < h.ZycieMax() * 35 || h.Zycie <= zagrozenie) && mikstury > 0 &&
+        h.Zycie < h.ZycieMax() * 3 / 4) {
         chce = Kod::MiksturaZycia;
     } else if (ocena.SzansaWygranej < 0.2 && h.SzansaUcieczka(Przeciwnik) >= 30 &&
                h.Zycie * 2 < h.ZycieMax()) {
         chce = Kod::Ucieczka;
     } else if (ognia && h.RealUmysl() > std::max(1, sredniCios)) {
         chce = Kod::BlyskOgnia;
+    } else if (jadu && (p.Statusy & Status::TrupiJad) == 0 && p.Zycie > 2 * std::max(1, sredniCios)) {
+        // Poison eats a share of the opponent's life every turn: worth a turn in a long fight.
+        chce = Kod::TrupiJad;
     }
     zamiar_ = "fight: action " + std::to_string(chce);
     // The list the action is on: the main row, the items or the spells.
@@ -448,8 +460,9 @@ bool TAutogracz::lecz() {
     if (h.Zdrowie >= kZdrowieLeczenia) return false;
     // The healing buttons, top to bottom: MIKSTURA ŻYCIA, MIKSTURA MANY, ZIOŁA ELFÓW, AMULET
     // UKOJENIA, REGENERACJA; they show while the hero stands at the end of his route.
-    const std::array<int, 5> ile{h.Przedmioty[0], h.Przedmioty[5], h.Przedmioty[4], h.Przedmioty[2],
-                                 h.Czary[0]};
+    // The last few life potions are kept for fights: a strong opponent is not beaten without them.
+    const std::array<int, 5> ile{std::max(0, h.Przedmioty[0] - kMiksturyNaWalke), h.Przedmioty[5],
+                                 h.Przedmioty[4], h.Przedmioty[2], h.Czary[0]};
     int wybor = -1;
     if (ile[4] > 0 && h.Zdrowie >= 35) wybor = 4;
     for (const int k : {0, 2, 3, 1})
@@ -573,23 +586,52 @@ bool TAutogracz::celWalki(TCel& cel, double minSzansa) {
     return cel.Rodzaj != TRodzajCelu::Brak;
 }
 
-bool TAutogracz::najblizszyBudynek(const std::vector<int>& rodzaje, int zasieg, TCel& cel) const {
+bool TAutogracz::najblizszeWejscie(const std::function<bool(std::uint16_t slowo)>& pasuje, int zasieg,
+                                   TMiejsce& gdzie) const {
     const TMiejsce tu = MiejscePostaci(H());
     int najblizszy = 1 << 30;
     for (int w = std::max(0, tu.Wiersz - zasieg); w < std::min(kBokMapy, tu.Wiersz + zasieg); ++w)
         for (int k = std::max(0, tu.Kolumna - zasieg); k < std::min(kBokMapy, tu.Kolumna + zasieg); ++k) {
-            const int rodzaj = RodzajWyzwalacza(
-                Mapa.Wyzwalacz(tu.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)));
-            if (std::find(rodzaje.begin(), rodzaje.end(), rodzaj) == rodzaje.end()) continue;
+            if (!pasuje(Mapa.Wyzwalacz(tu.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k))))
+                continue;
             const TMiejsce m{tu.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)};
             if (std::find(nieosiagalne_.begin(), nieosiagalne_.end(), m) != nieosiagalne_.end()) continue;
             const int d = Odleglosc(tu, m);
             if (d < najblizszy) {
                 najblizszy = d;
-                cel = {TRodzajCelu::Sklep, rodzaj, m, "building " + std::to_string(rodzaj)};
+                gdzie = m;
             }
         }
     return najblizszy < (1 << 30);
+}
+
+bool TAutogracz::najblizszyBudynek(const std::vector<int>& rodzaje, int zasieg, TCel& cel) const {
+    TMiejsce m;
+    const auto budynek = [&rodzaje](std::uint16_t slowo) {
+        return std::find(rodzaje.begin(), rodzaje.end(), RodzajWyzwalacza(slowo)) != rodzaje.end();
+    };
+    if (!najblizszeWejscie(budynek, zasieg, m)) return false;
+    const int rodzaj = RodzajWyzwalacza(Mapa.Wyzwalacz(m.Mapa, m.Wiersz, m.Kolumna));
+    cel = {TRodzajCelu::Sklep, rodzaj, m, "building " + std::to_string(rodzaj)};
+    return true;
+}
+
+bool TAutogracz::celOstatniegoPortalu(TCel& cel) {
+    // The portal stands behind a barrier that the last quest opens: it is the goal as soon as
+    // there is a way to it. The way is looked for at most every ten seconds.
+    const long teraz = s_.Klatka();
+    if (teraz - portalSprawdzonyOd_ < kOkresPortalu) return false;
+    portalSprawdzonyOd_ = teraz;
+    const auto portal = [](std::uint16_t slowo) {
+        const int rodzaj = RodzajWyzwalacza(slowo);
+        return rodzaj >= 84 && rodzaj <= 90 && ParametrWyzwalacza(slowo) == kPortalNowejPrzygody;
+    };
+    TMiejsce m;
+    if (!najblizszeWejscie(portal, kZasiegPortalu, m)) return false;
+    if (nawigacja_.Trasa(MiejscePostaci(H()), m).empty()) return false;
+    portalSprawdzonyOd_ = teraz - kOkresPortalu; // once open, it stays the goal
+    cel = {TRodzajCelu::Wejscie, -1, m, "the last portal"};
+    return true;
 }
 
 bool TAutogracz::celSklepu(TCel& cel) {
@@ -652,6 +694,7 @@ TAutogracz::TCel TAutogracz::wybierzCel() {
         cel = {TRodzajCelu::Odpoczynek, -1, MiejscePostaci(h), "rest"};
         return cel;
     }
+    if (celOstatniegoPortalu(cel)) return cel;
     if (celZadania(cel)) return cel;
     if (celWalki(cel, kSzansaGrind)) return cel;
     if (celWalki(cel, 0.75)) return cel;
@@ -670,6 +713,16 @@ void TAutogracz::mapa() {
     if (lecz()) return;
 
     const long teraz = s_.Klatka();
+    if (d_.Smierci() != znaneSmierci_) {
+        // Killed on the way: what he was after waits a while, as a player leaves a place where he
+        // has just fallen until he is stronger, instead of walking into the same monster again.
+        znaneSmierci_ = d_.Smierci();
+        if (cel_.Rodzaj != TRodzajCelu::Brak && cel_.Rodzaj != TRodzajCelu::Sklep) {
+            d_.Notatka(teraz, "after the death, later: " + cel_.Opis);
+            pomin(cel_);
+        }
+        cel_ = TCel{};
+    }
     if (h.Poziom != poziomNawigacji_ || std::abs(h.Zdrowie - zdrowieNawigacji_) > 20 ||
         teraz - nawigacjaOd_ > kOkresNawigacji) {
         // Monsters the hero had better not meet, as he is now; islands whose harbour is watched
@@ -690,7 +743,7 @@ void TAutogracz::mapa() {
                 const TPostac& p = P(i);
                 if (!Wrog(p) || Odleglosc(przystan, MiejscePostaci(p)) > 30) continue;
                 ++wszystkie;
-                if (OcenWalke(zdrowy, p).SzansaWygranej >= kSzansaGrind) ++pokonane;
+                if (OcenWalke(zdrowy, p).SzansaWygranej >= kSzansaNiebezpieczna) ++pokonane;
             }
             return wszystkie == 0 || pokonane * 2 >= wszystkie;
         };

@@ -6,6 +6,7 @@
 // giver, a quest goal, a monster it can beat, a shop, a harbour — and through every fight,
 // conversation and shop screen on the way.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,13 @@ class TAutogracz {
     TCel wybierzCel();
     bool celZadania(TCel& cel);
     bool celSklepu(TCel& cel);
+    // The nearest cell within `zasieg` cells, on this map, whose trigger word `pasuje`.
+    bool najblizszeWejscie(const std::function<bool(std::uint16_t slowo)>& pasuje, int zasieg,
+                           TMiejsce& gdzie) const;
     // The nearest entrance of one of the building kinds within `zasieg` cells, on this map.
     bool najblizszyBudynek(const std::vector<int>& rodzaje, int zasieg, TCel& cel) const;
+    // The portal into the next adventure, once there is a way to it.
+    bool celOstatniegoPortalu(TCel& cel);
     bool celWalki(TCel& cel, double minSzansa);
     void idzDo(TCel cel);
     bool celAktualny(const TCel& cel) const;
@@ -91,6 +97,7 @@ class TAutogracz {
     long bezRuchuOd_ = 0;
     long przeszkodyOd_ = 0;
     int nieudaneKliki_ = 0;
+    int znaneSmierci_ = 0; // deaths the choice of targets has taken into account
     // Making way: someone blocks the only way on, so the hero steps back into open ground for a
     // moment and lets them pass.
     TMiejsce ustapDo_;
@@ -99,6 +106,7 @@ class TAutogracz {
     std::vector<int> pominieteSkarby_;   // quest pick-ups given up on for a while
     std::vector<TMiejsce> nieosiagalne_; // buildings found out of reach, for a while
     long pominieteOd_ = 0;
+    long portalSprawdzonyOd_ = -1000000;
     int poziomNawigacji_ = -1; // hero level and health the routes were prepared for
     int zdrowieNawigacji_ = 0;
     long nawigacjaOd_ = -100000;

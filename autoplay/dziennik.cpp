@@ -120,7 +120,9 @@ void TDziennik::Obserwuj(long klatka) {
         ++walki_;
         linia(klatka, "WALKA z " + NazwaKlasy(p.MacierzK) + " poziom " + std::to_string(p.Poziom) +
                           (p.Specjalizacja ? " (S)" : "") + "; bohater poziom " + std::to_string(h.Poziom) +
-                          ", zycie " + std::to_string(h.ZycieStart()) + "/" + std::to_string(h.ZycieMax()));
+                          ", zycie " + std::to_string(h.ZycieStart()) + "/" + std::to_string(h.ZycieMax()) +
+                          ", bron " + std::to_string(h.BronMax) + ", zbroja " + std::to_string(h.ZbrojaMax) +
+                          ", mikstury " + std::to_string(h.Przedmioty[0]));
     }
     if (Tryb != kTrybWalka && tryb_ == kTrybWalka && przeciwnik_ >= 0) {
         const TPostac& p = Postacie[static_cast<std::size_t>(przeciwnik_)];

@@ -7,6 +7,7 @@
 #include "characters/katalog.h"
 #include "characters/postac.h"
 #include "towns/usluga.h"
+#include "world/krok.h"
 #include "world/mapa.h"
 #include "world/sciezka.h"
 #include "world/zadanie.h"
@@ -44,6 +45,16 @@ bool Zamkniete(int m, int w, int k) {
     return false;
 }
 
+// A barrier's object goes when the barrier is first in sight once its quest allows it (kind 9
+// once the quest is done, kind 10 once it is taken): from then on the way through counts as open.
+bool BarieraOtwarta(std::uint16_t slowo) {
+    const int rodzaj = RodzajWyzwalacza(slowo);
+    const int zadanie = ParametrWyzwalacza(slowo) + 1;
+    if ((rodzaj != 9 && rodzaj != 10) || zadanie >= kLiczbaZadan) return false;
+    const TZadanie& z = Zadania[static_cast<std::size_t>(zadanie)];
+    return rodzaj == 9 ? z.Aktywnosc == StanZadania::Wykonane : z.Aktywnosc != StanZadania::Nieznane;
+}
+
 } // namespace
 
 void TNawigacja::DodajPrzeszkode(TMiejsce m) {
@@ -52,8 +63,9 @@ void TNawigacja::DodajPrzeszkode(TMiejsce m) {
 
 bool TNawigacja::Wolne(TMiejsce m) const {
     if (std::find(przeszkody_.begin(), przeszkody_.end(), Wezel(m)) != przeszkody_.end()) return false;
-    return !Mapa.Zablokowane(m.Mapa, m.Wiersz, m.Kolumna) &&
-           !WyzwalaczBlokujeDroge(RodzajWyzwalacza(Slowo(m.Mapa, m.Wiersz, m.Kolumna)));
+    const std::uint16_t slowo = Slowo(m.Mapa, m.Wiersz, m.Kolumna);
+    if (BarieraOtwarta(slowo)) return true;
+    return !Mapa.Zablokowane(m.Mapa, m.Wiersz, m.Kolumna) && !WyzwalaczBlokujeDroge(RodzajWyzwalacza(slowo));
 }
 
 void TNawigacja::Przygotuj(const std::vector<TMiejsce>& niebezpieczne,
@@ -102,7 +114,7 @@ void TNawigacja::Przygotuj(const std::vector<TMiejsce>& niebezpieczne,
                                  Wezel({static_cast<std::uint8_t>(1 - m), static_cast<std::uint8_t>(w + 1),
                                         static_cast<std::uint8_t>(k)}),
                                  TPrzejscie::Wejscie, 0, kKosztDrzwi});
-                } else if (rodzaj >= 84 && rodzaj <= 90 && p != 7 &&
+                } else if (rodzaj >= 84 && rodzaj <= 90 && p != kPortalNowejPrzygody &&
                            wyjscia[static_cast<std::size_t>(p)].size() == 1 && !Zamkniete(m, w, k)) {
                     l.push_back(
                         {z, wyjscia[static_cast<std::size_t>(p)][0], TPrzejscie::Wejscie, 0, kKosztDrzwi});

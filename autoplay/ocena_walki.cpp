@@ -9,11 +9,10 @@
 namespace {
 
 constexpr int kProby = 200;
-constexpr int kMaksTur = 60;         // a longer fight counts as lost: the hero would flee
-constexpr int kSzansaMusniecia = 50; // a blow that does nothing still grazes one time in two
+constexpr int kMaksTur = 60; // a longer fight counts as lost: the hero would flee
 
 struct TWalczacy {
-    int Zycie = 0, ZycieMax = 0, Mana = 0;
+    int Zycie = 0, ZycieMax = 0, Mana = 0, ManaMax = 0;
     int ObrMin = 0, ObrMax = 0, OdpMin = 0, OdpMax = 0;
     int Umysl = 0;
     int Ogien = 0; // fire charges (with their mana)
@@ -26,6 +25,9 @@ struct TWalczacy {
     bool Unik = false;   // a dodge amulet: some blows taken miss
     bool Jad = false;    // poisons its opponent (3% of the life limit each of its turns)
     bool Zatruty = false;
+    bool Mrok = false; // puts the ring of darkness on its opponent, whose attacks are then lost at times
+    bool Sparalizowany = false;
+    bool Skaza = false; // puts the amulet of flaw on its opponent: a quarter off its life and mana limits
 };
 
 bool MaStatus(const TPostac& p, std::uint16_t bit) {
@@ -40,6 +42,7 @@ TWalczacy Z(const TPostac& p, bool bohater, bool wWalce) {
     w.ZycieMax = std::max(1, p.ZycieMax());
     w.Zycie = wWalce ? p.Zycie : p.ZycieStart();
     w.Mana = wWalce ? p.Mana : p.ManaStart();
+    w.ManaMax = p.ManaMax();
     w.ObrMin = p.ObrazeniaMin();
     w.ObrMax = std::max(w.ObrMin, p.ObrazeniaMax());
     w.OdpMin = p.OdpornoscMin();
@@ -51,7 +54,10 @@ TWalczacy Z(const TPostac& p, bool bohater, bool wWalce) {
     w.Krytyk = MaStatus(p, Status::PierscienAtaku) || (!bohater && Przedmiot(p, Kod::PierscienAtaku) > 0);
     w.Kontra = MaStatus(p, Status::AmuletKontry) || (!bohater && Przedmiot(p, Kod::AmuletKontry) > 0);
     w.Unik = MaStatus(p, Status::AmuletUniku) || (!bohater && Przedmiot(p, Kod::AmuletUniku) > 0);
-    w.Jad = !bohater && p.Czary[Kod::TrupiJad] > 0;
+    w.Jad = p.Czary[Kod::TrupiJad] > 0 && w.Mana >= KosztMany[Kod::TrupiJad];
+    w.Mrok = !bohater && Przedmiot(p, Kod::PierscienMroku) > 0;
+    w.Sparalizowany = MaStatus(p, Status::PierscienMroku);
+    w.Skaza = !bohater && Przedmiot(p, Kod::AmuletSkazy) > 0 && !MaStatus(p, Status::AmuletSkazy);
     if (!bohater) {
         w.Ziola = Przedmiot(p, Kod::ZiolaElfow);
         w.SilaSmoka = p.Czary[Kod::SilaSmoka] > 0 && !MaStatus(p, Status::SilaSmoka);
@@ -66,7 +72,7 @@ TWalczacy Z(const TPostac& p, bool bohater, bool wWalce) {
 // One blow or spell of a against b: the damage it does.
 int Cios(TWalczacy& a, const TWalczacy& b, std::mt19937& los) {
     const auto rzut = [&los](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(los); };
-    const int atak = a.Krytyk && rzut(0, 1) == 0 ? a.ObrMax : rzut(a.ObrMin, a.ObrMax);
+    const int atak = a.Krytyk && rzut(0, 1) == 0 ? a.ObrMax : rzut(a.ObrMin, a.ObrMax); // one in two
     const int cios = atak - rzut(b.OdpMin, b.OdpMax);
     const int ogien = a.Umysl / 2 + a.Umysl / 2; // the spell's average
     if (a.Ogien > 0 && a.Mana >= KosztMany[Kod::BlyskOgnia] && ogien > std::max(cios, 1)) {
@@ -74,7 +80,8 @@ int Cios(TWalczacy& a, const TWalczacy& b, std::mt19937& los) {
         a.Mana -= KosztMany[Kod::BlyskOgnia];
         return rzut(0, a.Umysl) + a.Umysl / 2;
     }
-    if (b.Unik && rzut(0, 99) < 30) return 0;
+    if (a.Sparalizowany && rzut(0, 99) < kSzansaParalizu) return 0;
+    if (b.Unik && rzut(0, 99) < kSzansaUniku) return 0;
     if (cios > 0) return cios;
     return rzut(0, 99) < kSzansaMusniecia ? rzut(1, std::max(1, a.ObrMin)) : 0;
 }
@@ -82,7 +89,7 @@ int Cios(TWalczacy& a, const TWalczacy& b, std::mt19937& los) {
 // The counter-blow of b after a's blow, when b wears the counter amulet.
 int Kontra(const TWalczacy& a, const TWalczacy& b, std::mt19937& los) {
     const auto rzut = [&los](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(los); };
-    if (!b.Kontra || rzut(0, 99) >= 70) return 0;
+    if (!b.Kontra || rzut(0, 99) >= kSzansaKontry) return 0;
     const int cios = rzut(b.ObrMin, b.ObrMax) - rzut(a.OdpMin, a.OdpMax);
     return cios > 0 ? cios : rzut(1, std::max(1, b.ObrMin));
 }
@@ -115,6 +122,18 @@ void Tura(TWalczacy& a, TWalczacy& b, int progLeku, std::mt19937& los) {
         return;
     if (a.Jad && !b.Zatruty) {
         b.Zatruty = true;
+        return;
+    }
+    if (a.Mrok && !b.Sparalizowany) {
+        b.Sparalizowany = true;
+        return;
+    }
+    if (a.Skaza) {
+        a.Skaza = false;
+        b.ZycieMax = b.ZycieMax * (100 - kOslabienieSkazy) / 100;
+        b.ManaMax = b.ManaMax * (100 - kOslabienieSkazy) / 100;
+        b.Zycie = std::min(b.Zycie, b.ZycieMax);
+        b.Mana = std::min(b.Mana, b.ManaMax);
         return;
     }
     b.Zycie -= Cios(a, b, los);

@@ -15,12 +15,7 @@ namespace {
 constexpr int kProcentNaTure = 3; // REGENERACJA and TRUPI JAD, of the life limit
 constexpr int kLeczenieMin = 40;  // MIKSTURA ŻYCIA and MIKSTURA MANY restore 40..80%
 constexpr int kLeczenieMax = 80;
-constexpr int kSzansaKrytyka = 50;         // PIERŚCIEŃ ATAKU
-constexpr int kSzansaKontry = 70;          // AMULET KONTRY
 constexpr int kSzansaNieudanegoCzaru = 65; // PIERŚCIEŃ CHAOSU
-constexpr int kSzansaUniku = 30;           // AMULET UNIKU
-constexpr int kSzansaParalizu = 35;        // PIERŚCIEŃ MROKU
-constexpr int kOslabienieSkazy = 25;       // AMULET SKAZY
 constexpr int kDoswiadczenieZaZloto = 5;   // TRENING gives 5 experience for each gold piece
 constexpr int kMaksZdrowie = 100;
 

@@ -210,6 +210,15 @@ constexpr std::string_view NazwaKodu(int kod) {
 // Mana one casting of spell 0..9 costs.
 inline constexpr std::array<int, 10> KosztMany{10, 20, 15, 30, 10, 10, 20, 15, 30, 40};
 
+// How often, in percent, a blow that does no damage still grazes, and the worn rings and amulets
+// act in a fight.
+inline constexpr int kSzansaMusniecia = 50;
+inline constexpr int kSzansaKrytyka = 50;   // PIERŚCIEŃ ATAKU: a blow at full strength
+inline constexpr int kSzansaKontry = 70;    // AMULET KONTRY: a blow taken is answered
+inline constexpr int kSzansaUniku = 30;     // AMULET UNIKU: a blow taken misses
+inline constexpr int kSzansaParalizu = 35;  // PIERŚCIEŃ MROKU on the opponent: its attack is lost
+inline constexpr int kOslabienieSkazy = 25; // AMULET SKAZY: percent off the opponent's life and mana limits
+
 // Shops keep their offers as offer codes: the code + 1, 0 being an empty offer.
 constexpr int KodOferty(int kod) {
     return kod + 1;

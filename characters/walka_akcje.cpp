@@ -20,11 +20,6 @@ using namespace walka;
 
 namespace {
 
-constexpr int kSzansaParalizu = 35;
-constexpr int kSzansaKrytyka = 50;
-constexpr int kSzansaMusniecia = 50;
-constexpr int kSzansaUniku = 30;
-constexpr int kSzansaKontry = 70;
 constexpr int kNieudanyCzar = 64; // a roll of 0..64 of 100 fails: 65%
 
 // Damage of a blow: the striker's roll within his damage range.

@@ -30,7 +30,6 @@ bool jestWejsciem(int rodzaj) {
 }
 
 constexpr int kWejscieDoKrypty = 7;
-constexpr int kPortalNowejPrzygody = 7;
 
 std::uint16_t slowoPozycji(float v, bool flaga) {
     const auto n = static_cast<std::uint16_t>(std::clamp<std::int64_t>(RoundHalfEven(v), 0, 0x7FFF));

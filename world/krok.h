@@ -15,6 +15,8 @@ inline constexpr int kPoleZasieguY = 110;
 inline constexpr int kSmyczX = 260; // and lets him go 260 / 240 pixels from its home
 inline constexpr int kSmyczY = 240;
 inline constexpr int kKrokObrotu = 15; // degrees a character turns in one frame
+// The portal whose transporter number is 7 ends the adventure and begins the next one.
+inline constexpr int kPortalNowejPrzygody = 7;
 
 // One entry of the position list sent to the other player: a character index and its rounded
 // position. Bit 15 of Y: the character is in the crypts; bit 15 of X: it chases the other

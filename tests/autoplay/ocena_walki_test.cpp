@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekOceny{"elven herbs", [](TPostac& p) { Przedmiot(p, Kod::ZiolaElfow, 1); }},
         PrzypadekOceny{"dragon strength", [](TPostac& p) { p.Czary[Kod::SilaSmoka] = 1; }},
         PrzypadekOceny{"frailty on the hero", [](TPostac& p) { p.Czary[Kod::Delikatnosc] = 1; }},
+        PrzypadekOceny{"ring of darkness", [](TPostac& p) { Przedmiot(p, Kod::PierscienMroku, 1); }},
+        PrzypadekOceny{"amulet of flaw", [](TPostac& p) { Przedmiot(p, Kod::AmuletSkazy, 1); }},
         PrzypadekOceny{"ring already on", [](TPostac& p) { p.Statusy = Status::PierscienAtaku; }}),
     [](const auto& przypadek) {
         std::string n = przypadek.param.Nazwa;
