@@ -14,7 +14,7 @@ extern char** environ;
 
 void PrzygotujPolaczenie(const std::string& folder, bool host) {
     TUstawienia u = TUstawienia::Domyslne(TUstawienia::Program::Gra);
-    u.TrybSieci = host ? 0 : 1;
+    u.TrybSieci = host ? TRolaSieci::Gospodarz : TRolaSieci::Klient;
     u.UstawAdres("127.0.0.1");
     ZapiszUstawienia(folder + "/Ustaw.dat", u);
 }

@@ -38,7 +38,7 @@ void BM_ResetSwiata(benchmark::State& state) {
     }
     ResetujCalyStan();
     RandSeed(1);
-    if (WczytajSwiat(folder, 2) != 0) {
+    if (WczytajSwiat(folder, TRolaSieci::Sam) != 0) {
         state.SkipWithError(("World.map in " + folder + " cannot be read").c_str());
         return;
     }

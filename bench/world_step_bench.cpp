@@ -99,7 +99,7 @@ void ZbudujSwiat() {
     Sciezka.Reset();
     Ekran = kEkranMapa;
     Tryb = kTrybSwiat;
-    Ustawienia.TrybSieci = 2;
+    Ustawienia.TrybSieci = TRolaSieci::Sam;
 }
 
 // The world as it walks: the hero wanders between two points so the route planner works too,

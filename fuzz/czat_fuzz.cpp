@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Scenariusz& s = fuzz::GraNaMapie();
     fuzz::TCzytnik wejscie(std::span<const std::uint8_t>(data, size));
     const std::uint8_t ustawienie = wejscie.Bajt();
-    const int tryb = (ustawienie & 1) != 0 ? 1 : 0;
-    Ustawienia.TrybSieci = static_cast<std::uint8_t>(tryb);
+    const TRolaSieci tryb = (ustawienie & 1) != 0 ? TRolaSieci::Klient : TRolaSieci::Gospodarz;
+    Ustawienia.TrybSieci = tryb;
     // The other player's hero, a hunter, beside ours.
     TPostac& drugi = Postacie[kGracz2];
     drugi = Postacie[kBohater];

@@ -140,7 +140,7 @@ void ustawienia() {
     const auto gra = u.ToBytes();
     zapisz("ustawienia_fuzz", "gra", Bajty(gra.begin(), gra.end()));
     u = TUstawienia::Domyslne(TUstawienia::Program::Ustaw);
-    u.TrybSieci = 1;
+    u.TrybSieci = TRolaSieci::Klient;
     u.TrybEkranu = 0;
     u.Jasnosc = 60;
     const auto b = u.ToBytes();
@@ -167,16 +167,16 @@ void zGry() {
 
     std::vector<TPakietSieci> wyslane;
     StanPakietow.Dostarcz = [&wyslane](const TPakietSieci& p) { wyslane.push_back(p); };
-    Ustawienia.TrybSieci = 0;
-    WyslijPakiet(6, 0, 0);
+    Ustawienia.TrybSieci = TRolaSieci::Gospodarz;
+    WyslijPakiet(6, 0, TRolaSieci::Gospodarz);
     Bajty hunter(wyslane.back().Bajty.begin(), wyslane.back().Bajty.end());
     hunter[18] = 2;
     wyslane.clear();
-    WyslijPakiet(5, 0, 0);
-    WyslijPakiet(7, kRodzajStanBohatera, 0);
-    ObsluzLinieCzatu("WITAJ", 0);
-    WyslijPakiet(13, 0, 0);
-    WyslijPakiet(7, kRodzajWalkaStart, 0);
+    WyslijPakiet(5, 0, TRolaSieci::Gospodarz);
+    WyslijPakiet(7, kRodzajStanBohatera, TRolaSieci::Gospodarz);
+    ObsluzLinieCzatu("WITAJ", TRolaSieci::Gospodarz);
+    WyslijPakiet(13, 0, TRolaSieci::Gospodarz);
+    WyslijPakiet(7, kRodzajWalkaStart, TRolaSieci::Gospodarz);
     WyslijZadaniaGospodarza();
     Bajty gra;
     for (const auto& p : wyslane)

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int kHost = 0;
-
 // The other game's side of the socket.
 struct TPartner {
     tcp::Listener serwer; // when our game is the client
@@ -98,16 +96,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Scenariusz& s = fuzz::GraWMenu();
     fuzz::TCzytnik wejscie(std::span<const std::uint8_t>(data, size));
     const std::uint8_t ustawienie = wejscie.Bajt();
-    const int rola = (ustawienie & 1) != 0 ? 1 : kHost;
+    const TRolaSieci rola = (ustawienie & 1) != 0 ? TRolaSieci::Klient : TRolaSieci::Gospodarz;
     const bool wymiana = (ustawienie & 2) != 0;
     const std::size_t naKlatke = TPakietSieci::kRozmiar * (1u + ((ustawienie >> 2) & 3u));
 
     TPartner partner;
-    Ustawienia.TrybSieci = static_cast<std::uint8_t>(rola);
+    Ustawienia.TrybSieci = rola;
     Ustawienia.UstawAdres("127.0.0.1");
     Polaczenie.TylkoLokalnie = true;
     Polaczenie.AdresyLokalne = [] { return std::vector<std::string>{}; };
-    if (rola == kHost) {
+    if (rola == TRolaSieci::Gospodarz) {
         Polaczenie.Port = 0;
     } else {
         if (!partner.serwer.Listen(0, true)) return 0;
@@ -118,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WybranaKlasa = 1;
     WczytajSlot = false;
     RozpocznijGre(s.gra);
-    if (rola == kHost) {
+    if (rola == TRolaSieci::Gospodarz) {
         partner.link.emplace();
         if (partner.link->Connect("127.0.0.1", Polaczenie.PortSerwera()) != tcp::ConnectStatus::Started)
             return 0;
@@ -133,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         powitanie.Bajty[1] = kKodPowitania;
         partner.Wyslij(powitanie);
         klatki(s, partner, 2);
-        if (rola == kHost) {
+        if (rola == TRolaSieci::Gospodarz) {
             partner.Wyslij(pakiet(12));
             klatki(s, partner, 2);
             partner.Wyslij(sterowanie(kRodzajOdswiez));

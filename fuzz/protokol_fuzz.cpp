@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 40; ++i)
         Postacie[static_cast<std::size_t>(i)].Klasa = static_cast<std::uint8_t>(1 + i % 4);
     const std::uint8_t ustawienie = data[0];
-    const int tryb = (ustawienie & 1) != 0 ? 1 : 0;
+    const TRolaSieci tryb = (ustawienie & 1) != 0 ? TRolaSieci::Klient : TRolaSieci::Gospodarz;
     if ((ustawienie & 2) != 0) Przejscie = 6;
     if ((ustawienie & 4) != 0) GraRozpoczeta = true;
     if ((ustawienie & 8) != 0) Przeciwnik = kGracz2;

@@ -19,7 +19,6 @@ TStanCzatu StanCzatu;
 
 namespace {
 
-constexpr int kTrybSam = 2;
 constexpr std::size_t kMaksCzat = 59;
 constexpr std::size_t kBajtPierwszegoRuchu = 51;
 constexpr std::size_t kKwotaDaru = 5;
@@ -54,7 +53,7 @@ void zwolnijBohaterow() {
     drugi().WWalce = false;
 }
 
-void wyzwij(int trybSieci) {
+void wyzwij(TRolaSieci trybSieci) {
     if (!GraczeBlisko()) {
         oDrugim(" JEST ZA DALEKO!");
         return;
@@ -72,7 +71,7 @@ void wyzwij(int trybSieci) {
     komunikat("OCZEKIWANIE NA ODPOWIEDŹ GRACZA!"_cp1250.str());
 }
 
-void przyjmij(int trybSieci) {
+void przyjmij(TRolaSieci trybSieci) {
     StanProtokolu.WyzwanieOtrzymane = false;
     const int moja = bohater().Szybkosc;
     const int jego = drugi().Szybkosc;
@@ -86,13 +85,13 @@ void przyjmij(int trybSieci) {
     RozpocznijPojedynek(pierwszy == 1, trybSieci);
 }
 
-void odmow(int trybSieci) {
+void odmow(TRolaSieci trybSieci) {
     WyslijPakiet(7, kRodzajOdmowa, trybSieci);
     StanProtokolu.WyzwanieOtrzymane = false;
     zwolnijBohaterow();
 }
 
-void daj(std::int32_t kwota, int trybSieci) {
+void daj(std::int32_t kwota, TRolaSieci trybSieci) {
     TPostac& h = bohater();
     if (kwota <= 0 || kwota > h.Zloto) return;
     if (!GraczeBlisko()) {
@@ -106,7 +105,7 @@ void daj(std::int32_t kwota, int trybSieci) {
     komunikat("PRZEKAZUJESZ "_cp1250.str() + std::to_string(kwota) + " SZTUK ZŁOTA!"_cp1250.str());
 }
 
-void wyslijCzat(const std::string& linia, int trybSieci) {
+void wyslijCzat(const std::string& linia, TRolaSieci trybSieci) {
     const std::size_t n = std::min(linia.size(), kMaksCzat);
     TPakietSieci& p = StanPakietow.Wychodzacy;
     p.Bajty[1] = static_cast<std::uint8_t>(n);
@@ -156,10 +155,10 @@ std::int32_t KwotaDaru(std::string_view reszta) {
     return ujemna ? -v : v;
 }
 
-void ObsluzLinieCzatu(const std::string& linia, int trybSieci) {
+void ObsluzLinieCzatu(const std::string& linia, TRolaSieci trybSieci) {
     if (linia.empty()) return;
     const bool polecenie = linia.front() == '/';
-    if (polecenie && trybSieci == kTrybSam) return;
+    if (polecenie && trybSieci == TRolaSieci::Sam) return;
     const bool bezWalki = Przeciwnik == kBrak;
     TStanProtokolu& s = StanProtokolu;
 
@@ -177,7 +176,7 @@ void ObsluzLinieCzatu(const std::string& linia, int trybSieci) {
     }
 }
 
-bool OdrzucWyzwanie(int trybSieci) {
+bool OdrzucWyzwanie(TRolaSieci trybSieci) {
     TStanProtokolu& s = StanProtokolu;
     if (s.WyzwanieOtrzymane) {
         odmow(trybSieci);
@@ -192,8 +191,8 @@ bool OdrzucWyzwanie(int trybSieci) {
     return false;
 }
 
-void ObsluzWyzwanie(const TPakietSieci& p, int trybSieci) {
-    if (trybSieci == kTrybSam) return;
+void ObsluzWyzwanie(const TPakietSieci& p, TRolaSieci trybSieci) {
+    if (trybSieci == TRolaSieci::Sam) return;
     TStanProtokolu& s = StanProtokolu;
     if (p.Typ() == 13) {
         if (Przeciwnik != kBrak) {

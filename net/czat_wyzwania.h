@@ -40,15 +40,15 @@ bool GraczeBlisko();
 std::int32_t KwotaDaru(std::string_view reszta);
 
 // Enter closed the chat line: obeys a command or sends the line as chat.
-void ObsluzLinieCzatu(const std::string& linia, int trybSieci);
+void ObsluzLinieCzatu(const std::string& linia, TRolaSieci trybSieci);
 
 // Escape while a challenge waits refuses or withdraws it; false when none waits (Escape then does
 // its ordinary work).
-bool OdrzucWyzwanie(int trybSieci);
+bool OdrzucWyzwanie(TRolaSieci trybSieci);
 
 // A challenge (type 13, the other hero already taken over), a refusal (7/5), a challenge that
 // cannot be taken (7/6), a withdrawn challenge (7/111) or gold (7/8) from the other game.
-void ObsluzWyzwanie(const TPakietSieci& p, int trybSieci);
+void ObsluzWyzwanie(const TPakietSieci& p, TRolaSieci trybSieci);
 
 // Either challenge flag is set.
 bool WyzwanieTrwa();

@@ -50,8 +50,8 @@ void PakietZBohatera(TPakietSieci& p) {
 
 namespace {
 
-void dostarcz(int trybSieci) {
-    if (trybSieci == 2) return;
+void dostarcz(TRolaSieci trybSieci) {
+    if (trybSieci == TRolaSieci::Sam) return;
     StanPakietow.WyslaneBajty += static_cast<std::int64_t>(TPakietSieci::kRozmiar);
     if (StanPakietow.Dostarcz) StanPakietow.Dostarcz(StanPakietow.Wychodzacy);
 }
@@ -59,7 +59,7 @@ void dostarcz(int trybSieci) {
 // A shared table travels as four packets of 60 bytes: the first three of the given types, the
 // last of `typKonca`.
 void wyslijTablice(const std::array<std::uint8_t, kRozmiarTablicyLosow>& tablica, std::uint8_t pierwszyTyp,
-                   std::uint8_t typKonca, int trybSieci) {
+                   std::uint8_t typKonca, TRolaSieci trybSieci) {
     for (std::size_t czesc = 0; czesc < 4; ++czesc) {
         const auto typ = czesc < 3 ? static_cast<std::uint8_t>(pierwszyTyp + czesc) : typKonca;
         std::copy_n(tablica.begin() + static_cast<std::ptrdiff_t>(60 * czesc), 60,
@@ -68,17 +68,17 @@ void wyslijTablice(const std::array<std::uint8_t, kRozmiarTablicyLosow>& tablica
     }
 }
 
-void ustawWalke(bool wWalce, int trybSieci) {
+void ustawWalke(bool wWalce, TRolaSieci trybSieci) {
     const std::int32_t n = StanPakietow.Wychodzacy.Liczba(5);
     Postacie[kBohater].WWalce = wWalce;
     if (n < 0 || n >= kLiczbaPostaci) return; // an index nobody could mean changes nothing
     Postacie[n].WWalce = wWalce;
-    if (!wWalce) Postacie[n].AgresorStop = trybSieci == 0 ? 300 : 330;
+    if (!wWalce) Postacie[n].AgresorStop = trybSieci == TRolaSieci::Gospodarz ? 300 : 330;
 }
 
 } // namespace
 
-void WyslijPakiet(std::uint8_t typ, std::int32_t rodzaj, int trybSieci) {
+void WyslijPakiet(std::uint8_t typ, std::int32_t rodzaj, TRolaSieci trybSieci) {
     TPakietSieci& p = StanPakietow.Wychodzacy;
     switch (typ) {
     case 4:

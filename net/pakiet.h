@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "persistence/ustawienia.h"
+
 struct TPakietSieci {
     static constexpr std::size_t kRozmiar = 61;
     std::array<std::uint8_t, kRozmiar> Bajty{}; // [0] the type, [1..60] the body
@@ -42,5 +44,5 @@ extern TStanPakietow StanPakietow;
 void PakietZBohatera(TPakietSieci& pakiet);
 
 // Fills the outgoing packet for the type (and, for type 7, the sub-kind), applies its effects on
-// the own game, and hands it to delivery. trybSieci: 0 host, 1 client, 2 offline.
-void WyslijPakiet(std::uint8_t typ, std::int32_t rodzaj, int trybSieci);
+// the own game, and hands it to delivery; alone it is not delivered.
+void WyslijPakiet(std::uint8_t typ, std::int32_t rodzaj, TRolaSieci trybSieci);

@@ -22,9 +22,6 @@ TStanPolaczenia StanPolaczenia;
 
 namespace {
 
-constexpr int kGospodarz = 0;
-constexpr int kKlient = 1;
-constexpr int kSam = 2;
 constexpr std::uint32_t kCzerwony = 0xFF0000;
 constexpr int kKlatekNaSekunde = 30;
 constexpr int kStatusX = 320;
@@ -50,12 +47,12 @@ TPakietSieci powitanie() {
 // --- one side of the link ---
 
 bool TPolaczenie::Sluchaj() {
-    Rola = kGospodarz;
+    Rola = TRolaSieci::Gospodarz;
     return serwer_.Listen(Port, TylkoLokalnie);
 }
 
 void TPolaczenie::Polacz(const std::string& adres) {
-    Rola = kKlient;
+    Rola = TRolaSieci::Klient;
     ramkiKlienta_.Wyczysc();
     StatusAdresu = klient_.Connect(adres, Port);
 }
@@ -138,7 +135,7 @@ void TPolaczenie::utraconyKlient() {
 void TPolaczenie::Obsluz() {
     std::vector<TPakietSieci> pakiety;
     const auto zbierz = [&pakiety](const TPakietSieci& p) { pakiety.push_back(p); };
-    if (Rola == kGospodarz) {
+    if (Rola == TRolaSieci::Gospodarz) {
         while (serwer_.IsListening()) {
             std::optional<tcp::Connection> c = serwer_.Accept();
             if (!c) break;
@@ -160,7 +157,7 @@ void TPolaczenie::Obsluz() {
         if (odprawiony_ && !utracony && !klienci_.empty()) klienci_.erase(klienci_.begin());
         // A player sent away during play is a lost link like any other.
         if (utracony || odprawiony_) utraconySerwer();
-    } else if (Rola == kKlient) {
+    } else if (Rola == TRolaSieci::Klient) {
         if (!klient_.IsOpen()) return;
         const tcp::Events ev = klient_.Poll();
         if (ev.connected) Polaczono = true;
@@ -175,24 +172,24 @@ void TPolaczenie::Obsluz() {
 }
 
 void TPolaczenie::Wyslij(const TPakietSieci& p) {
-    if (Rola == kGospodarz) {
+    if (Rola == TRolaSieci::Gospodarz) {
         if (serwer_.IsListening() && !klienci_.empty()) klienci_.front().Link.Send(p.Bajty);
-    } else if (Rola == kKlient) {
+    } else if (Rola == TRolaSieci::Klient) {
         if (klient_.IsOpen()) klient_.Send(p.Bajty);
     }
 }
 
 // --- the game's link ---
 
-std::string TekstStatusuSieci(int rola, bool polaczono, int czas) {
+std::string TekstStatusuSieci(TRolaSieci rola, bool polaczono, int czas) {
     if (polaczono) return "POŁĄCZENIE NAWIĄZANE..."_cp1250.str();
-    const std::string poczatek =
-        rola == kKlient ? "PRÓBA POŁĄCZENIA... ("_cp1250.str() : "OCZEKIWANIE NA GRACZA... ("_cp1250.str();
+    const std::string poczatek = rola == TRolaSieci::Klient ? "PRÓBA POŁĄCZENIA... ("_cp1250.str()
+                                                            : "OCZEKIWANIE NA GRACZA... ("_cp1250.str();
     return poczatek + std::to_string(czas) + ")";
 }
 
 void WyslijZadaniaGospodarza() {
-    const int tryb = Ustawienia.TrybSieci;
+    const TRolaSieci tryb = Ustawienia.TrybSieci;
     for (int q = 1; q <= LiczbaZadan; ++q) {
         ZglosZadanie(q, false, false);
         if (q % 5 == 0 || q == LiczbaZadan) WyslijPakiet(4, 0, tryb);
@@ -260,7 +257,7 @@ void RozpocznijGreSieciowa(TOknoGry&) {
     KomunikatCzas = {};
     Polaczenie.Zamknij();
     StanProtokolu.BohaterPartnera = false;
-    if (Ustawienia.TrybSieci == kKlient) {
+    if (Ustawienia.TrybSieci == TRolaSieci::Klient) {
         Polaczenie.Polacz(Ustawienia.Adres());
         CzasOczekiwania = kCzekanieKlienta;
     } else {
@@ -274,7 +271,7 @@ void RozpocznijGreSieciowa(TOknoGry&) {
 }
 
 void ObsluzSiec() {
-    if (Ustawienia.TrybSieci == kSam) return;
+    if (Ustawienia.TrybSieci == TRolaSieci::Sam) return;
     Polaczenie.Obsluz();
 }
 
@@ -292,7 +289,7 @@ void Rozlacz() {
     for (int i = 0; i < kLiczbaPostaci; ++i)
         if (i != Bohater && i != Przeciwnik) Postacie[static_cast<std::size_t>(i)].WWalce = false;
     Polaczenie.Zamknij();
-    Ustawienia.TrybSieci = kSam; // in memory only: the settings file keeps the role
+    Ustawienia.TrybSieci = TRolaSieci::Sam; // in memory only: the settings file keeps the role
     Rozlaczono = false;
     if (StanProtokolu.WyzwanieWyslane || StanProtokolu.WyzwanieOtrzymane) {
         StanProtokolu.WyzwanieWyslane = false;
@@ -309,10 +306,10 @@ void OdliczOczekiwanie() {
 }
 
 void RysujStatusSieci(TOknoGry& gra) {
-    gra.Print(kStatusX, kTrybY, Polaczenie.Rola == kKlient ? "TRYB: KLIENT" : "TRYB: GOSPODARZ");
+    gra.Print(kStatusX, kTrybY, Polaczenie.Rola == TRolaSieci::Klient ? "TRYB: KLIENT" : "TRYB: GOSPODARZ");
     gra.Print(kStatusX, kStatusY, StatusSieci);
     // The host's addresses, between the wait picture and the status lines.
-    if (Polaczenie.Rola != kKlient) {
+    if (Polaczenie.Rola != TRolaSieci::Klient) {
         const std::size_t ile = std::min(Polaczenie.AdresyGospodarza.size(), kMaksAdresowNaEkranie);
         for (std::size_t i = 0; i < ile; ++i)
             gra.Print(kStatusX, kAdresyY + static_cast<int>(i) * kOdstepAdresow,

@@ -19,7 +19,7 @@ inline constexpr std::uint8_t kKodPowitania = 0x4D; // the handshake byte at off
 inline constexpr int kCzekanieKlienta = 15;         // seconds the client tries to connect
 inline constexpr int kCzekanieGospodarza = 600;     // seconds the host waits for a player
 
-// One side of the link, host (rola 0) or client (rola 1). The game owns one (Polaczenie); tests
+// One side of the link, the host or the client. The game owns one (Polaczenie); tests
 // may run a host and a client side by side.
 class TPolaczenie {
   public:
@@ -28,7 +28,7 @@ class TPolaczenie {
     // Host: the client answered the handshake; the shared table goes out (types 8..11).
     std::function<void()> WyslijTablice;
 
-    int Rola = 2; // 0 host, 1 client, 2 none
+    TRolaSieci Rola = TRolaSieci::Sam;
     bool Polaczono = false;
     bool OdrzuconoDrugiego = false;
     tcp::ConnectStatus StatusAdresu = tcp::ConnectStatus::Started; // the client's last attempt
@@ -104,7 +104,7 @@ void ObsluzSiec();
 void Rozlacz();
 
 // The text of the waiting cover's status line for the role.
-std::string TekstStatusuSieci(int rola, bool polaczono, int czas);
+std::string TekstStatusuSieci(TRolaSieci rola, bool polaczono, int czas);
 // One frame of the waiting cover: the status line and, once a second, the countdown.
 void OdliczOczekiwanie();
 // Draws the role and status lines of the waiting cover.

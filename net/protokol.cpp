@@ -28,9 +28,6 @@ std::string ImieZPakietu(const TPakietSieci& p) {
     return TylkoZnakiCzcionki(std::string_view(reinterpret_cast<const char*>(b.data()) + 2, dlugosc));
 }
 
-constexpr int kTrybGospodarz = 0;
-constexpr int kTrybKlient = 1;
-constexpr int kTrybSam = 2;
 constexpr std::size_t kMaksCzat = 59;
 constexpr std::uint8_t kPakietBossa = 255;
 constexpr std::uint8_t kOstatniTyp = 20;
@@ -125,13 +122,13 @@ void przyjmijPozycje(const TPakietSieci& p) {
 }
 
 // Type 7, sub-kind 3: the other player's fight ended.
-void koniecWalkiPartnera(const TPakietSieci& p, int trybSieci) {
+void koniecWalkiPartnera(const TPakietSieci& p, TRolaSieci trybSieci) {
     const std::int32_t n = p.Liczba(5);
     TPostac& drugi = Postacie[kGracz2];
     if (n != Przeciwnik) {
         TPostac& c = Postacie[static_cast<std::size_t>(n)];
         c.WWalce = false;
-        c.AgresorStop = trybSieci == kTrybGospodarz ? 300 : 330;
+        c.AgresorStop = trybSieci == TRolaSieci::Gospodarz ? 300 : 330;
         c.Zdrowie = p.Liczba(9);
         if (c.Zdrowie == 0) {
             ZostawSlad(c);
@@ -159,7 +156,7 @@ void koniecWalkiPartnera(const TPakietSieci& p, int trybSieci) {
     }
 }
 
-void sterowanie(const TPakietSieci& p, int trybSieci) {
+void sterowanie(const TPakietSieci& p, TRolaSieci trybSieci) {
     TPostac& drugi = Postacie[kGracz2];
     const std::int32_t rodzaj = p.Liczba(1);
     switch (rodzaj) {
@@ -199,7 +196,7 @@ void sterowanie(const TPakietSieci& p, int trybSieci) {
 }
 
 // Type 6: the other hero as it starts its game.
-void bohaterPartnera(const TPakietSieci& p, int trybSieci) {
+void bohaterPartnera(const TPakietSieci& p, TRolaSieci trybSieci) {
     TPostac& d = Postacie[kGracz2];
     const auto& b = p.Bajty;
     d.MacierzK = b[18];
@@ -220,7 +217,7 @@ void bohaterPartnera(const TPakietSieci& p, int trybSieci) {
     d.Szybkosc = b[20];
     d.MapaTyp = b[30] != 0 ? 1 : 0;
     d.Ruch = true;
-    if (trybSieci == kTrybKlient) {
+    if (trybSieci == TRolaSieci::Klient) {
         StanGry.OdswiezSwiat = true;
         Postacie[kBohater].MacierzX = d.MacierzX;
         Postacie[kBohater].MacierzY = d.MacierzY;
@@ -269,7 +266,7 @@ void Gracz2ZPakietu(const TPakietSieci& p) {
     std::copy_n(b.begin() + 41, 10, d.Czary.begin());
 }
 
-void RozpocznijPojedynek(bool pierwszyRuch, int trybSieci) {
+void RozpocznijPojedynek(bool pierwszyRuch, TRolaSieci trybSieci) {
     WyslijPakiet(15, 0, trybSieci);
     // A move left over from an earlier duel must not be replayed in this one.
     RuchGracza2 = TStanProtokolu::pustyRuch();
@@ -277,8 +274,8 @@ void RozpocznijPojedynek(bool pierwszyRuch, int trybSieci) {
     StanWalki.PierwszyRuch = pierwszyRuch;
 }
 
-void ObsluzPakiet(const TPakietSieci& p, int trybSieci) {
-    if (trybSieci == kTrybSam) return;
+void ObsluzPakiet(const TPakietSieci& p, TRolaSieci trybSieci) {
+    if (trybSieci == TRolaSieci::Sam) return;
     if (p.Typ() == 0 || p.Typ() == 1 || p.Typ() > kOstatniTyp) return;
     if (!PakietPoprawny(p)) {
         ++StanProtokolu.Odrzucone;
@@ -317,12 +314,12 @@ void ObsluzPakiet(const TPakietSieci& p, int trybSieci) {
     case 11:
         // Only the client waiting for the host's table starts its game on it.
         kopiujTablice(p, TablicaLosow, 3);
-        if (trybSieci != kTrybKlient || GraRozpoczeta || Przejscie != 6) break;
+        if (trybSieci != TRolaSieci::Klient || GraRozpoczeta || Przejscie != 6) break;
         WyslijPakiet(12, 0, trybSieci);
         if (StanProtokolu.Lacza.RozpocznijPoPolaczeniu) StanProtokolu.Lacza.RozpocznijPoPolaczeniu();
         break;
     case 12:
-        if (trybSieci != kTrybGospodarz || GraRozpoczeta || Przejscie != 6) break;
+        if (trybSieci != TRolaSieci::Gospodarz || GraRozpoczeta || Przejscie != 6) break;
         if (StanProtokolu.Lacza.RozpocznijPoPolaczeniu) StanProtokolu.Lacza.RozpocznijPoPolaczeniu();
         break;
     case 13:
@@ -355,7 +352,7 @@ void ObsluzPakiet(const TPakietSieci& p, int trybSieci) {
     }
 }
 
-void WyslijKolejke(int trybSieci) {
+void WyslijKolejke(TRolaSieci trybSieci) {
     if (GraRozpoczeta && Klatka % 5 == 0 && Opowiesc == 0) {
         for (std::size_t grupa = 0; grupa < static_cast<std::size_t>(kLiczbaPozycji) / kWpisowWPakiecie;
              ++grupa) {

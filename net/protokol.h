@@ -96,11 +96,11 @@ bool PakietPoprawny(const TPakietSieci& p);
 // The other hero takes the description of a hero block (types 6, 13, 14, 15).
 void Gracz2ZPakietu(const TPakietSieci& p);
 // A duel with the other player: our hero block goes out (type 15) and the fight starts.
-void RozpocznijPojedynek(bool pierwszyRuch, int trybSieci);
+void RozpocznijPojedynek(bool pierwszyRuch, TRolaSieci trybSieci);
 
 // Acts on a packet from the other game (nothing offline; type 1 belongs to the connection).
-void ObsluzPakiet(const TPakietSieci& p, int trybSieci);
+void ObsluzPakiet(const TPakietSieci& p, TRolaSieci trybSieci);
 
 // The sends at the end of a frame: the positions (every fifth frame of play, no story shown) and
 // the queued quest records.
-void WyslijKolejke(int trybSieci);
+void WyslijKolejke(TRolaSieci trybSieci);

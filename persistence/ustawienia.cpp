@@ -20,7 +20,7 @@ std::array<std::uint8_t, TUstawienia::kSize> TUstawienia::ToBytes() const {
     b[2] = Grafika;
     b[3] = GlosnoscMuzyki;
     b[4] = GlosnoscDzwiekow;
-    b[5] = TrybSieci;
+    b[5] = static_cast<std::uint8_t>(TrybSieci);
     std::copy(AdresGospodarza.begin(), AdresGospodarza.end(), b.begin() + 6);
     b[22] = Jasnosc;
     return b;
@@ -35,7 +35,7 @@ void TUstawienia::NadpiszZ(const std::uint8_t* bytes, std::size_t count) {
     Grafika = b[2];
     GlosnoscMuzyki = b[3];
     GlosnoscDzwiekow = b[4];
-    TrybSieci = b[5];
+    TrybSieci = static_cast<TRolaSieci>(b[5]);
     std::copy_n(b.begin() + 6, AdresGospodarza.size(), AdresGospodarza.begin());
     Jasnosc = b[22];
 }

@@ -5,6 +5,14 @@
 #include <cstdint>
 #include <string>
 
+// Who this copy of the game is on the network, stored in the settings file as its number. A byte
+// above 2 from a foreign file is kept as it is and means none of the three.
+enum class TRolaSieci : std::uint8_t {
+    Gospodarz = 0, // the host: listens for the other player and keeps the shared table
+    Klient = 1,    // the client: connects to the host's address
+    Sam = 2,       // alone, without the network
+};
+
 struct TUstawienia {
     static constexpr std::size_t kSize = 23;
     static constexpr std::size_t kMaxAdres = 15;
@@ -14,7 +22,7 @@ struct TUstawienia {
     std::uint8_t Grafika = 3;          // bit 0 smoothing, bit 1 vertical sync
     std::uint8_t GlosnoscMuzyki = 100; // 0 switches music off entirely
     std::uint8_t GlosnoscDzwiekow = 100;
-    std::uint8_t TrybSieci = 2; // 0 host, 1 client, 2 alone
+    TRolaSieci TrybSieci = TRolaSieci::Sam;
     // Length byte, then the characters (code page 1250); the bytes after them are kept as they are.
     std::array<std::uint8_t, 16> AdresGospodarza{};
     std::uint8_t Jasnosc = 100; // brightness in percent

@@ -247,7 +247,7 @@ void CzytajSloty(const std::string& folder) {
     }
 }
 
-bool ZaladujSlot(int wybranySlot, std::uint8_t trybSieci) {
+bool ZaladujSlot(int wybranySlot, TRolaSieci trybSieci) {
     if (wybranySlot < 1 || wybranySlot > PlikSlotu::LiczbaSlotow) return false;
     auto& s = StanZapisu;
     s.AktualnySlot = static_cast<std::uint8_t>(wybranySlot);
@@ -284,8 +284,8 @@ bool ZaladujSlot(int wybranySlot, std::uint8_t trybSieci) {
     Kraina = r.Bajt(UkladZapisu::Kraina);
 
     if (s.Lacza.WczytajZadania) s.Lacza.WczytajZadania(r);
-    if (trybSieci == 0 && s.Lacza.ZglosZadania) s.Lacza.ZglosZadania();
-    if (trybSieci == 1) s.GraKlienta = true;
+    if (trybSieci == TRolaSieci::Gospodarz && s.Lacza.ZglosZadania) s.Lacza.ZglosZadania();
+    if (trybSieci == TRolaSieci::Klient) s.GraKlienta = true;
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "characters/postac.h"
+#include "persistence/ustawienia.h"
 
 // --- the record -------------------------------------------------------------------------------
 // Byte offsets of the save record. Everything is packed; numbers are little-endian.
@@ -283,9 +284,9 @@ void UsunSlot(const std::string& folder, int n);
 
 // Makes Zapis the record of slot wybranySlot (1..6, as Sloty holds it) and applies it to the own
 // hero and the game: counters (knowledge raised to kills div 20, at most 50), world reset, the
-// bought extras, the hero on the surface at his home point, the quests. trybSieci: 0 host,
-// 1 client, 2 alone. False (and nothing changed) for a slot number outside 1..6.
-bool ZaladujSlot(int wybranySlot, std::uint8_t trybSieci);
+// bought extras, the hero on the surface at his home point, the quests (a host reports
+// them to the client). False (and nothing changed) for a slot number outside 1..6.
+bool ZaladujSlot(int wybranySlot, TRolaSieci trybSieci);
 
 // The hero part of a load (ZaladujSlot step for the hero alone).
 void WczytajBohatera(const TRekordZapisu& rekord, TPostac& bohater);

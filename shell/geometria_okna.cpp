@@ -30,7 +30,7 @@ WindowGeometry GeometriaOkna(const TUstawienia& u, DesktopSize s) {
 
 std::string TytulOkna(const TUstawienia& u) {
     std::string tytul = "Morvane 1.03";
-    if (u.TrybSieci == 0) tytul += " (Gospodarz)";
-    if (u.TrybSieci == 1) tytul += " (Klient)";
+    if (u.TrybSieci == TRolaSieci::Gospodarz) tytul += " (Gospodarz)";
+    if (u.TrybSieci == TRolaSieci::Klient) tytul += " (Klient)";
     return tytul;
 }

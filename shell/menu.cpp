@@ -23,8 +23,6 @@ TStanMenu StanMenu;
 
 namespace {
 
-constexpr int kTrybSieciSam = 2;
-
 void PrzerwijCele() {
     Trzymanie = false;
     CelBudynek = -1;
@@ -102,12 +100,12 @@ void WykonajPrzyciskMenu(TOknoGry& gra, std::uint8_t id) {
 void RozpocznijGre(TOknoGry& gra) {
     // The portal at the end of the world reaches the game through the packet of the next adventure.
     StanPakietow.NowaPrzygoda = [&gra] { NowaPrzygoda(gra); };
-    if (Ustawienia.TrybSieci != kTrybSieciSam && StanMenu.Lacza.RozpocznijGreSieciowa) {
+    if (Ustawienia.TrybSieci != TRolaSieci::Sam && StanMenu.Lacza.RozpocznijGreSieciowa) {
         StanMenu.Lacza.RozpocznijGreSieciowa(gra);
         return;
     }
     if (WczytajSlot)
-        ZaladujSlot(WybranySlot, kTrybSieciSam);
+        ZaladujSlot(WybranySlot, TRolaSieci::Sam);
     else
         NowaGra();
     TPostac& drugi = Postacie[kGracz2];
@@ -183,8 +181,9 @@ void NowaGra() {
 
     UstawKraineStartu(h);
     g.PakietP1 = h.Klasa;
-    if (Ustawienia.TrybSieci == 0 && StanZapisu.Lacza.ZglosZadania) StanZapisu.Lacza.ZglosZadania();
-    if (Ustawienia.TrybSieci == 1) GraKlienta = true;
+    if (Ustawienia.TrybSieci == TRolaSieci::Gospodarz && StanZapisu.Lacza.ZglosZadania)
+        StanZapisu.Lacza.ZglosZadania();
+    if (Ustawienia.TrybSieci == TRolaSieci::Klient) GraKlienta = true;
 }
 
 void StartGry(TOknoGry&) {

@@ -203,7 +203,7 @@ void RysujNapisy(TOknoGry& gra) {
         gra.OmegaText.PositionMode = pmTopLeft;
         KolorCzcionki(gra, Klatka % 6 > 2 ? 0 : 255, 255, 255);
         gra.Print(10, 4, "FPS: " + std::to_string(static_cast<int>(gra.OmegaCzas.MeasuredFPS())));
-        if (Ustawienia.TrybSieci < 2) {
+        if (Ustawienia.TrybSieci < TRolaSieci::Sam) {
             gra.Print(10, 26, "KB:  " + TekstKilobajtow(StanPakietow.WyslaneBajty));
             gra.Print(10, 44, "PAK: " + std::to_string(StanKroku.LiczbaPozycji));
             gra.Print(10, 62, "PNG: " + std::to_string(StanProtokolu.Opoznienie));

@@ -125,7 +125,7 @@ void TOknoUstawien::FormActivate() {
     Lista[ListaGlebiaKolorow] = PozycjaListy(ListaGlebiaKolorow, Ustawienia.GlebiaKolorow);
     Lista[ListaRozmycie] = Ustawienia.Grafika & 1;
     Lista[ListaVSync] = (Ustawienia.Grafika >> 1) & 1;
-    Lista[ListaTrybSieci] = PozycjaListy(ListaTrybSieci, Ustawienia.TrybSieci);
+    Lista[ListaTrybSieci] = PozycjaListy(ListaTrybSieci, static_cast<std::uint8_t>(Ustawienia.TrybSieci));
 
     // A bar that moves rewrites its label and byte; a stored value above 100 leaves the bar at
     // 100 and the byte as it is.
@@ -149,7 +149,7 @@ void TOknoUstawien::ComboBox1Change() {
     Ustawienia.TrybEkranu = JakoBajt(Lista[ListaTrybEkranu]);
     Ustawienia.GlebiaKolorow = JakoBajt(Lista[ListaGlebiaKolorow]);
     Ustawienia.Grafika = JakoBajt(Lista[ListaRozmycie] + 2 * Lista[ListaVSync]);
-    Ustawienia.TrybSieci = JakoBajt(Lista[ListaTrybSieci]);
+    Ustawienia.TrybSieci = static_cast<TRolaSieci>(JakoBajt(Lista[ListaTrybSieci]));
     UstawEdit1(Lista[ListaTrybSieci] == kPozycjaKlienta);
 }
 
@@ -209,7 +209,7 @@ void TOknoUstawien::Reset() {
     Ustawienia.Grafika = 3;
     Ustawienia.GlosnoscMuzyki = 100;
     Ustawienia.GlosnoscDzwiekow = 100;
-    Ustawienia.TrybSieci = 2;
+    Ustawienia.TrybSieci = TRolaSieci::Sam;
     Ustawienia.Jasnosc = 100;
     Ustawienia.UstawAdres("127.0.0.1");
     AdresWlaczony = false;

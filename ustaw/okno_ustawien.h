@@ -33,8 +33,9 @@ enum TSuwak : int {
 // A list whose stored value has no item shows no selection.
 inline constexpr int kBrakWyboru = -1;
 inline constexpr int kSuwakMax = 100;
-inline constexpr int kKrokStrony = 5;     // Page Up / Page Down move a track bar this far
-inline constexpr int kPozycjaKlienta = 1; // "Tryb -> Klient"
+inline constexpr int kKrokStrony = 5; // Page Up / Page Down move a track bar this far
+// The network list holds the roles in their order, so an item's position is the role's number.
+inline constexpr int kPozycjaKlienta = static_cast<int>(TRolaSieci::Klient); // "Tryb -> Klient"
 
 // The items of one list, UTF-8, in order.
 const std::vector<std::string_view>& ElementyListy(int lista);

@@ -18,9 +18,6 @@ TStanKroku StanKroku;
 
 namespace {
 
-constexpr int kTrybKlient = 1;
-constexpr int kTrybSam = 2;
-
 // Entrances the hero can be sent to: town buildings 1..6, the crypt door 7, transporters 84..90.
 bool jestBudynkiem(int rodzaj) {
     return rodzaj >= 1 && rodzaj <= 6;
@@ -148,7 +145,7 @@ void DodajDoListyPozycji(int i) {
 void KrokPostaci(int i) {
     if (i < 0 || i >= kLiczbaPostaci) return;
     TPostac& p = Postacie[static_cast<std::size_t>(i)];
-    const int tryb = Ustawienia.TrybSieci;
+    const TRolaSieci tryb = Ustawienia.TrybSieci;
     const bool bohaterowie = i == kBohater || i == kGracz2;
 
     if (p.Klasa != 0) {
@@ -157,13 +154,13 @@ void KrokPostaci(int i) {
         if (p.AgresorStop > 0) --p.AgresorStop;
 
         // 2. The host (or a game alone) decides whom the monsters chase.
-        if (tryb != kTrybKlient && !bohaterowie && !p.Pozytyw && p.AgresorStop == 0 && !p.WWalce)
+        if (tryb != TRolaSieci::Klient && !bohaterowie && !p.Pozytyw && p.AgresorStop == 0 && !p.WWalce)
             wybierzOfiare(p);
         // 3.
         poscig(i, p);
 
         // 4. Near a hero, idle characters wander about their home and their positions are sent.
-        if (tryb != kTrybKlient && !bohaterowie &&
+        if (tryb != TRolaSieci::Klient && !bohaterowie &&
             (wZasiegu(p, Postacie[kBohater], kZasiegListy) || wZasiegu(p, Postacie[kGracz2], kZasiegListy))) {
             const bool wRozmowie = Rozmowca == i && StanGry.RozmowaCzas > 0;
             if (KlatkaSwiata % (p.RandomB + 150) == 0 && p.Ruch && p.Agresor == kBrak && !p.WWalce &&
@@ -178,7 +175,7 @@ void KrokPostaci(int i) {
         // 5. Walking.
         p.LiczStopnie(false);
         WykonajRuch(i);
-        if (tryb == kTrybKlient && p.Agresor == Bohater) DodajDoListyPozycji(i);
+        if (tryb == TRolaSieci::Klient && p.Agresor == Bohater) DodajDoListyPozycji(i);
     }
 
     // 6..7.
@@ -186,7 +183,7 @@ void KrokPostaci(int i) {
     if (KlatkaSwiata % 60 == 0 && p.Zdrowie < 100) ++p.Zdrowie;
 
     // 8..9. The beaten come back: alone after their time, linked on the shared signal.
-    if (tryb == kTrybSam)
+    if (tryb == TRolaSieci::Sam)
         OdliczOdrodzenie(p, AktywnaMapa);
     else if (OdrodzenieSygnal)
         OdrodzNaSygnal(p);

@@ -8,7 +8,7 @@
 #include "world/populacja.h"
 #include "world/zadanie.h"
 
-std::uint8_t WczytajSwiat(const std::string& folder, int trybSieci) {
+std::uint8_t WczytajSwiat(const std::string& folder, TRolaSieci trybSieci) {
     StanMapy.reset();
     Mapa.Reset();
     StanZadan.reset();
@@ -20,6 +20,6 @@ std::uint8_t WczytajSwiat(const std::string& folder, int trybSieci) {
         Postacie[i] = TPostac{};
         Postacie[i].MyID = i;
     }
-    if (trybSieci != 1) WypelnijTabliceLosow();
+    if (trybSieci != TRolaSieci::Klient) WypelnijTabliceLosow();
     return wynik.Kod;
 }

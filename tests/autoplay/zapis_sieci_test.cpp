@@ -26,6 +26,11 @@
 #include "shell/okno_gry.h"
 #include "support/wzorzec.h"
 
+// A role in the test list by its number, as the settings file keeps it.
+void PrintTo(TRolaSieci rola, std::ostream* os) {
+    *os << static_cast<int>(rola);
+}
+
 namespace {
 
 // The other game's hero as the start exchange brings it: "DRUGI", level 3, class 2.
@@ -55,8 +60,8 @@ std::string Linia(long klatka, const TPakietSieci& p) {
 }
 
 // The autoplayer makes a hero offline; once it stands on the map the game is linked in the role
-// (0 host, 1 client) and plays `klatek` frames more. Returns one line per packet sent.
-std::vector<std::string> Nagraj(int rola, long klatek) {
+// and plays `klatek` frames more. Returns one line per packet sent.
+std::vector<std::string> Nagraj(TRolaSieci rola, long klatek) {
     std::vector<std::string> zapis;
     const FolderDanychGry folder;
     Scenariusz s(folder.Sciezka(), 7, {640, 480});
@@ -73,7 +78,7 @@ std::vector<std::string> Nagraj(int rola, long klatek) {
         d.Obserwuj(s.Klatka());
     }
     // Linked from here on: the partner's hero is known and packets go to the recording.
-    Ustawienia.TrybSieci = static_cast<std::uint8_t>(rola);
+    Ustawienia.TrybSieci = rola;
     Gracz2ZPakietu(BohaterPartnera());
     StanProtokolu.BohaterPartnera = true;
     StanPakietow.Dostarcz = [&](const TPakietSieci& p) { zapis.push_back(Linia(s.Klatka(), p)); };
@@ -115,7 +120,7 @@ bool MaTyp(const std::vector<std::string>& zapis, const std::string& typ) {
     return false;
 }
 
-class ZapisSieciTest : public ::testing::TestWithParam<int> {
+class ZapisSieciTest : public ::testing::TestWithParam<TRolaSieci> {
   protected:
     void SetUp() override {
         if (!folder_.Gotowy()) GTEST_SKIP() << "no game data in " << FolderDanychGry::Dane();
@@ -124,16 +129,16 @@ class ZapisSieciTest : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(ZapisSieciTest, PacketsLeaveInTheRecordedOrderAndFrame) {
-    const int rola = GetParam();
+    const TRolaSieci rola = GetParam();
     const std::vector<std::string> zapis = Nagraj(rola, 30L * 300);
     EXPECT_TRUE(MaTyp(zapis, "05")); // positions
     EXPECT_TRUE(MaTyp(zapis, "07")); // control: fights, the hero's state
-    Porownaj(zapis, rola == 0 ? "gospodarz" : "klient");
+    Porownaj(zapis, rola == TRolaSieci::Gospodarz ? "gospodarz" : "klient");
 }
 
-INSTANTIATE_TEST_SUITE_P(Role, ZapisSieciTest, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& i) {
-                             return std::string(i.param == 0 ? "Host" : "Client");
+INSTANTIATE_TEST_SUITE_P(Role, ZapisSieciTest, ::testing::Values(TRolaSieci::Gospodarz, TRolaSieci::Klient),
+                         [](const ::testing::TestParamInfo<TRolaSieci>& i) {
+                             return std::string(i.param == TRolaSieci::Gospodarz ? "Host" : "Client");
                          });
 
 } // namespace

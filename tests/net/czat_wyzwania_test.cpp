@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kHost = 0, kOffline = 2;
-
 TPakietSieci Pakiet(std::uint8_t typ) {
     TPakietSieci p;
     p.Bajty[0] = typ;
@@ -50,7 +48,7 @@ class CzatTest : public testing::Test {
         wyslane.clear();
         dzwieki.clear();
         ResetujCalyStan();
-        Ustawienia.TrybSieci = kHost;
+        Ustawienia.TrybSieci = TRolaSieci::Gospodarz;
         PodlaczCzat();
         StanPakietow.Dostarcz = [this](const TPakietSieci& p) { wyslane.push_back(p); };
         StanCzatu.Lacza.Dzwiek = [this](int n) { dzwieki.push_back(n); };
@@ -149,7 +147,7 @@ TEST_F(CzatTest, GiftLines) {
     for (const Przypadek& c : przypadki) {
         SetUp();
         if (!c.blisko) Postacie[kGracz2].X = 2000.0f;
-        ObsluzLinieCzatu(c.linia, kHost);
+        ObsluzLinieCzatu(c.linia, TRolaSieci::Gospodarz);
         SCOPED_TRACE(c.linia);
         EXPECT_EQ(Postacie[kBohater].Zloto, c.zlotoPo);
         EXPECT_EQ(KomunikatTekst[0], c.komunikat);
@@ -169,7 +167,7 @@ TEST_F(CzatTest, GiftLines) {
 
 TEST_F(CzatTest, PlainLineGoesOutAsChatAndShowsInGreen) {
     const std::string linia = "CZEŚĆ!"_cp1250.str();
-    ObsluzLinieCzatu(linia, kHost);
+    ObsluzLinieCzatu(linia, TRolaSieci::Gospodarz);
     ASSERT_EQ(Typy(), std::vector<std::uint8_t>{3});
     EXPECT_EQ(wyslane[0].Bajty[1], linia.size());
     EXPECT_EQ(std::string(wyslane[0].Bajty.begin() + 2, wyslane[0].Bajty.begin() + 2 + linia.size()), linia);
@@ -179,12 +177,12 @@ TEST_F(CzatTest, PlainLineGoesOutAsChatAndShowsInGreen) {
 }
 
 TEST_F(CzatTest, OfflineChatIsShownOnlyAndCommandsAreIgnored) {
-    ObsluzLinieCzatu("HEJ", kOffline);
+    ObsluzLinieCzatu("HEJ", TRolaSieci::Sam);
     EXPECT_TRUE(wyslane.empty());
     EXPECT_EQ(KomunikatTekst[0], "HEJ");
     StanNakladek.reset();
     for (const char* linia : {"/POJEDYNEK", "/DAJ 5", "/TAK"})
-        ObsluzLinieCzatu(linia, kOffline);
+        ObsluzLinieCzatu(linia, TRolaSieci::Sam);
     EXPECT_TRUE(wyslane.empty());
     EXPECT_EQ(Postacie[kBohater].Zloto, 10);
     EXPECT_FALSE(StanProtokolu.WyzwanieWyslane);
@@ -193,13 +191,13 @@ TEST_F(CzatTest, OfflineChatIsShownOnlyAndCommandsAreIgnored) {
 
 TEST_F(CzatTest, UnknownCommandsAndEmptyLinesDoNothing) {
     for (const char* linia : {"/XYZ", "/POJEDYNEK!", "", "/TAK", "/NIE"})
-        ObsluzLinieCzatu(linia, kHost);
+        ObsluzLinieCzatu(linia, TRolaSieci::Gospodarz);
     EXPECT_TRUE(wyslane.empty());
     EXPECT_TRUE(KomunikatTekst[0].empty());
 }
 
 TEST_F(CzatTest, ChallengeGoesOutWhenTheOtherHeroIsNearAndFree) {
-    ObsluzLinieCzatu("/POJEDYNEK", kHost);
+    ObsluzLinieCzatu("/POJEDYNEK", TRolaSieci::Gospodarz);
     ASSERT_EQ(Typy(), std::vector<std::uint8_t>{13});
     EXPECT_EQ(wyslane[0].Bajty[1], 3); // the own hero block
     EXPECT_EQ(Ekran, kEkranMapa);
@@ -230,7 +228,7 @@ TEST_F(CzatTest, ChallengeRefusedLocally) {
         Postacie[kGracz2].X = c.x;
         Postacie[kGracz2].WWalce = c.drugiWalczy;
         Przeciwnik = c.przeciwnik;
-        ObsluzLinieCzatu("/POJEDYNEK", kHost);
+        ObsluzLinieCzatu("/POJEDYNEK", TRolaSieci::Gospodarz);
         EXPECT_TRUE(wyslane.empty());
         EXPECT_FALSE(StanProtokolu.WyzwanieWyslane);
         EXPECT_EQ(KomunikatTekst[0], c.komunikat);
@@ -239,7 +237,7 @@ TEST_F(CzatTest, ChallengeRefusedLocally) {
 }
 
 TEST_F(CzatTest, ReceivedChallengeWaitsForTheAnswerOrIsTurnedDownInAFight) {
-    ObsluzPakiet(Bohater2(13, "EWA"), kHost);
+    ObsluzPakiet(Bohater2(13, "EWA"), TRolaSieci::Gospodarz);
     EXPECT_EQ(Postacie[kGracz2].Imie, "EWA");
     EXPECT_TRUE(StanProtokolu.WyzwanieOtrzymane);
     EXPECT_TRUE(Postacie[kBohater].WWalce);
@@ -250,7 +248,7 @@ TEST_F(CzatTest, ReceivedChallengeWaitsForTheAnswerOrIsTurnedDownInAFight) {
 
     SetUp();
     Przeciwnik = 30;
-    ObsluzPakiet(Bohater2(13, "EWA"), kHost);
+    ObsluzPakiet(Bohater2(13, "EWA"), TRolaSieci::Gospodarz);
     EXPECT_EQ(JedynyRodzaj(), kRodzajNiemozliwe);
     EXPECT_FALSE(StanProtokolu.WyzwanieOtrzymane);
 }
@@ -266,7 +264,7 @@ TEST_F(CzatTest, AcceptingSendsTheFirstMoveByteAndStartsTheDuel) {
         Postacie[kBohater].Szybkosc = c.moja;
         Postacie[kGracz2].Szybkosc = c.jego;
         RuchGracza2.UstawLiczbe(kRuchAkcja, 20); // left over: never replayed in the new duel
-        ObsluzLinieCzatu("/TAK", kHost);
+        ObsluzLinieCzatu("/TAK", TRolaSieci::Gospodarz);
         ASSERT_EQ(Typy(), (std::vector<std::uint8_t>{14, 15}));
         EXPECT_EQ(wyslane[0].Bajty[51], c.bajt);
         EXPECT_EQ(StanWalki.PierwszyRuch, c.bajt == 1);
@@ -277,7 +275,7 @@ TEST_F(CzatTest, AcceptingSendsTheFirstMoveByteAndStartsTheDuel) {
     // A tie is a coin toss, but whatever falls both sides agree: the byte and the own first move.
     SetUp();
     Wyzwanie(false, true);
-    ObsluzLinieCzatu("/TAK", kHost);
+    ObsluzLinieCzatu("/TAK", TRolaSieci::Gospodarz);
     ASSERT_EQ(wyslane.size(), 2u);
     EXPECT_LE(wyslane[0].Bajty[51], 1);
     EXPECT_EQ(StanWalki.PierwszyRuch, wyslane[0].Bajty[51] == 1);
@@ -286,12 +284,12 @@ TEST_F(CzatTest, AcceptingSendsTheFirstMoveByteAndStartsTheDuel) {
 TEST_F(CzatTest, ChallengerStartsTheDuelOnTheAcceptance) {
     TPakietSieci zgoda = Bohater2(14, "ADA");
     zgoda.Bajty[51] = 0; // the other side does not move first: we do
-    ObsluzPakiet(zgoda, kHost);
+    ObsluzPakiet(zgoda, TRolaSieci::Gospodarz);
     EXPECT_TRUE(wyslane.empty()); // no own challenge is pending: ignored
     EXPECT_EQ(Przeciwnik, kBrak);
 
     Wyzwanie(true, false);
-    ObsluzPakiet(zgoda, kHost);
+    ObsluzPakiet(zgoda, TRolaSieci::Gospodarz);
     EXPECT_EQ(Typy(), std::vector<std::uint8_t>{15});
     EXPECT_EQ(Przeciwnik, Gracz2);
     EXPECT_TRUE(StanWalki.PierwszyRuch);
@@ -300,7 +298,7 @@ TEST_F(CzatTest, ChallengerStartsTheDuelOnTheAcceptance) {
 TEST_F(CzatTest, RefusingAndWithdrawing) {
     // "/NIE" and Escape refuse a received challenge; Escape withdraws the own one.
     Wyzwanie(false, true);
-    ObsluzLinieCzatu("/NIE", kHost);
+    ObsluzLinieCzatu("/NIE", TRolaSieci::Gospodarz);
     EXPECT_EQ(JedynyRodzaj(), kRodzajOdmowa);
     EXPECT_FALSE(WyzwanieTrwa());
     ExpectWolni();
@@ -313,13 +311,13 @@ TEST_F(CzatTest, RefusingAndWithdrawing) {
          {Przypadek{false, true, kRodzajOdmowa}, Przypadek{true, false, kRodzajWycofane}}) {
         SetUp();
         Wyzwanie(c.wyslane, c.otrzymane);
-        EXPECT_TRUE(OdrzucWyzwanie(kHost));
+        EXPECT_TRUE(OdrzucWyzwanie(TRolaSieci::Gospodarz));
         EXPECT_EQ(JedynyRodzaj(), c.rodzaj);
         EXPECT_FALSE(WyzwanieTrwa());
         ExpectWolni();
     }
     SetUp();
-    EXPECT_FALSE(OdrzucWyzwanie(kHost)); // Escape keeps its ordinary work
+    EXPECT_FALSE(OdrzucWyzwanie(TRolaSieci::Gospodarz)); // Escape keeps its ordinary work
     EXPECT_TRUE(wyslane.empty());
 }
 
@@ -341,7 +339,7 @@ TEST_F(CzatTest, AnswersFromTheOtherGame) {
         SetUp();
         SCOPED_TRACE(c.rodzaj);
         Wyzwanie(c.wyslane, c.otrzymane);
-        ObsluzPakiet(Sterowanie(c.rodzaj), kHost);
+        ObsluzPakiet(Sterowanie(c.rodzaj), TRolaSieci::Gospodarz);
         EXPECT_EQ(KomunikatTekst[0], c.komunikat);
         if (c.komunikat.empty()) {
             EXPECT_TRUE(WyzwanieTrwa());
@@ -364,7 +362,7 @@ TEST_F(CzatTest, ReceivedGoldIsCheckedBeforeItCounts) {
         SetUp();
         SCOPED_TRACE(c.kwota);
         Postacie[kBohater].Zloto = c.zlotoPrzed;
-        ObsluzPakiet(Sterowanie(kRodzajZloto, c.kwota), kHost);
+        ObsluzPakiet(Sterowanie(kRodzajZloto, c.kwota), TRolaSieci::Gospodarz);
         EXPECT_EQ(Postacie[kBohater].Zloto, c.zlotoPo);
         if (c.zlotoPo != c.zlotoPrzed) {
             EXPECT_EQ(KomunikatTekst[0], "ADA PRZEKAZUJE CI "_cp1250.str() + std::to_string(c.kwota) +
@@ -382,7 +380,7 @@ TEST_F(CzatTest, ReceivedChatLosesWhatTheFontCannotDraw) {
     TPakietSieci p = Pakiet(3);
     p.Bajty[1] = static_cast<std::uint8_t>(tekst.size());
     std::copy(tekst.begin(), tekst.end(), p.Bajty.begin() + 2);
-    ObsluzPakiet(p, kHost);
+    ObsluzPakiet(p, TRolaSieci::Gospodarz);
     EXPECT_EQ(KomunikatTekst[0], "HEJ OK");
     EXPECT_EQ(KomunikatMowca[0], kGracz2);
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kHost = 0, kKlient = 1, kOffline = 2;
-
 class WyslijPakietTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -26,15 +24,15 @@ class WyslijPakietTest : public testing::Test {
 };
 
 TEST_F(WyslijPakietTest, RenewalRefillsTheTableAndRevivesInEveryMode) {
-    for (int tryb : {kHost, kOffline}) {
-        SCOPED_TRACE(tryb);
+    for (TRolaSieci tryb : {TRolaSieci::Gospodarz, TRolaSieci::Sam}) {
+        SCOPED_TRACE(static_cast<int>(tryb));
         wyslane.clear();
         OdrodzenieSygnal = false;
         const auto przed = TablicaLosow;
         WyslijPakiet(7, kRodzajOdnowienie, tryb);
         EXPECT_NE(TablicaLosow, przed);
         EXPECT_TRUE(OdrodzenieSygnal);
-        if (tryb == kOffline) {
+        if (tryb == TRolaSieci::Sam) {
             EXPECT_TRUE(wyslane.empty());
             continue;
         }
@@ -51,9 +49,9 @@ TEST_F(WyslijPakietTest, RenewalRefillsTheTableAndRevivesInEveryMode) {
 
 TEST_F(WyslijPakietTest, FightFlagsAndTheAggressorPause) {
     const struct {
-        int tryb;
+        TRolaSieci tryb;
         std::int32_t stop;
-    } cases[] = {{kHost, 300}, {kKlient, 330}, {kOffline, 330}};
+    } cases[] = {{TRolaSieci::Gospodarz, 300}, {TRolaSieci::Klient, 330}, {TRolaSieci::Sam, 330}};
     for (const auto& c : cases) {
         StanPakietow.Wychodzacy.UstawLiczbe(5, 40);
         WyslijPakiet(7, kRodzajWalkaStart, c.tryb);
@@ -68,7 +66,7 @@ TEST_F(WyslijPakietTest, FightFlagsAndTheAggressorPause) {
 
 TEST_F(WyslijPakietTest, AnOpponentIndexOutOfRangeChangesOnlyTheHero) {
     StanPakietow.Wychodzacy.UstawLiczbe(5, 5000);
-    WyslijPakiet(7, kRodzajWalkaStart, kHost);
+    WyslijPakiet(7, kRodzajWalkaStart, TRolaSieci::Gospodarz);
     EXPECT_TRUE(Postacie[kBohater].WWalce);
     ASSERT_EQ(wyslane.size(), 1u);
 }
@@ -77,7 +75,7 @@ TEST_F(WyslijPakietTest, NextAdventureSendsTheTableAndStartsIt) {
     int started = 0;
     StanPakietow.NowaPrzygoda = [&] { ++started; };
     WypelnijTabliceLosow();
-    WyslijPakiet(7, kRodzajNowaPrzygoda, kKlient);
+    WyslijPakiet(7, kRodzajNowaPrzygoda, TRolaSieci::Klient);
     EXPECT_EQ(started, 1);
     EXPECT_EQ(TablicaLosowNastepna, TablicaLosow);
     ASSERT_EQ(wyslane.size(), 4u);
@@ -87,10 +85,10 @@ TEST_F(WyslijPakietTest, NextAdventureSendsTheTableAndStartsIt) {
 
 TEST_F(WyslijPakietTest, ClientReadyIsDroppedOnceTheGameBegan) {
     GraRozpoczeta = true;
-    WyslijPakiet(12, 0, kKlient);
+    WyslijPakiet(12, 0, TRolaSieci::Klient);
     EXPECT_TRUE(wyslane.empty());
     GraRozpoczeta = false;
-    WyslijPakiet(12, 0, kKlient);
+    WyslijPakiet(12, 0, TRolaSieci::Klient);
     EXPECT_EQ(wyslane.size(), 1u);
 }
 
@@ -103,8 +101,8 @@ TEST_F(WyslijPakietTest, HeroBlockAndQuestRecords) {
     h.Przedmioty[9] = 19;
     h.Czary[0] = 3;
     StanPakietow.ZadaniaDoWyslania[4][0] = 17;
-    WyslijPakiet(6, 0, kHost);
-    WyslijPakiet(4, 0, kHost);
+    WyslijPakiet(6, 0, TRolaSieci::Gospodarz);
+    WyslijPakiet(4, 0, TRolaSieci::Gospodarz);
     ASSERT_EQ(wyslane.size(), 2u);
     const auto& b = wyslane[0].Bajty;
     EXPECT_EQ(b[0], 6);

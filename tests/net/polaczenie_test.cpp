@@ -21,8 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kHost = 0, kKlient = 1;
-
 TPakietSieci Pakiet(std::uint8_t typ, std::uint8_t bajt1 = 0) {
     TPakietSieci p;
     p.Bajty[0] = typ;
@@ -272,14 +270,15 @@ TEST(Polaczenie, MalformedHostAddressNeverConnects) {
 }
 
 TEST(Polaczenie, StatusLineOfTheWaitingCover) {
-    EXPECT_EQ(TekstStatusuSieci(kKlient, false, 15), "PRÓBA POŁĄCZENIA... (15)"_cp1250.str());
-    EXPECT_EQ(TekstStatusuSieci(kHost, false, 600), "OCZEKIWANIE NA GRACZA... (600)"_cp1250.str());
-    EXPECT_EQ(TekstStatusuSieci(kHost, true, 3), "POŁĄCZENIE NAWIĄZANE..."_cp1250.str());
+    EXPECT_EQ(TekstStatusuSieci(TRolaSieci::Klient, false, 15), "PRÓBA POŁĄCZENIA... (15)"_cp1250.str());
+    EXPECT_EQ(TekstStatusuSieci(TRolaSieci::Gospodarz, false, 600),
+              "OCZEKIWANIE NA GRACZA... (600)"_cp1250.str());
+    EXPECT_EQ(TekstStatusuSieci(TRolaSieci::Gospodarz, true, 3), "POŁĄCZENIE NAWIĄZANE..."_cp1250.str());
 }
 
 TEST(Polaczenie, CountdownRunsOnceASecondOnlyWhileNobodyIsConnected) {
     ResetujCalyStan();
-    Polaczenie.Rola = kKlient;
+    Polaczenie.Rola = TRolaSieci::Klient;
     CzasOczekiwania = 2;
     for (Klatka = 1; Klatka <= 30; ++Klatka)
         OdliczOczekiwanie();
@@ -298,7 +297,7 @@ TEST(Polaczenie, CountdownRunsOnceASecondOnlyWhileNobodyIsConnected) {
 
 TEST(Polaczenie, LostLinkParksTheOtherHeroEndsTheDuelAndPlaysAlone) {
     ResetujCalyStan();
-    Ustawienia.TrybSieci = kHost;
+    Ustawienia.TrybSieci = TRolaSieci::Gospodarz;
     TPostac& drugi = Postacie[kGracz2];
     drugi.Imie = "ADA";
     drugi.X = drugi.Y = 500.0f;
@@ -318,7 +317,7 @@ TEST(Polaczenie, LostLinkParksTheOtherHeroEndsTheDuelAndPlaysAlone) {
     EXPECT_EQ(RuchGracza2.Liczba(kRuchAkcja), kAkcjaUcieczka);
     EXPECT_EQ(RuchGracza2.Liczba(kRuchRzutUcieczki), -1);
     EXPECT_FALSE(Postacie[30].WWalce);
-    EXPECT_EQ(Ustawienia.TrybSieci, 2);
+    EXPECT_EQ(Ustawienia.TrybSieci, TRolaSieci::Sam);
     EXPECT_FALSE(Rozlaczono);
     // The pending challenge is gone and both heroes are free.
     EXPECT_FALSE(StanProtokolu.WyzwanieOtrzymane);
@@ -329,7 +328,7 @@ TEST(Polaczenie, LostLinkParksTheOtherHeroEndsTheDuelAndPlaysAlone) {
 
 TEST(Polaczenie, LostLinkOutsideADuelLeavesTheFightAlone) {
     ResetujCalyStan();
-    Ustawienia.TrybSieci = kKlient;
+    Ustawienia.TrybSieci = TRolaSieci::Klient;
     Przeciwnik = 30;
     Postacie[30].WWalce = true;
     Postacie[kBohater].WWalce = true;
@@ -341,7 +340,7 @@ TEST(Polaczenie, LostLinkOutsideADuelLeavesTheFightAlone) {
 
 TEST(Polaczenie, HostSendsEveryQuestInFivesThenAsksForTheWorld) {
     ResetujCalyStan();
-    Ustawienia.TrybSieci = kHost;
+    Ustawienia.TrybSieci = TRolaSieci::Gospodarz;
     LiczbaZadan = 7;
     std::vector<TPakietSieci> wyslane;
     StanPakietow.Dostarcz = [&](const TPakietSieci& p) { wyslane.push_back(p); };

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kHost = 0, kKlient = 1, kOffline = 2;
-
 TPakietSieci Pakiet(std::uint8_t typ) {
     TPakietSieci p;
     p.Bajty[0] = typ;
@@ -141,7 +139,7 @@ TEST_F(ProtokolTest, HostilePacketsAreDroppedWhole) {
         SCOPED_TRACE(c.opis);
         EXPECT_FALSE(PakietPoprawny(c.p));
         const auto odrzucone = StanProtokolu.Odrzucone;
-        ObsluzPakiet(c.p, kHost);
+        ObsluzPakiet(c.p, TRolaSieci::Gospodarz);
         EXPECT_EQ(StanProtokolu.Odrzucone, odrzucone + 1);
     }
     EXPECT_EQ(Postacie[5].X, 1000.0f);
@@ -154,10 +152,10 @@ TEST_F(ProtokolTest, UnknownTypesAndOfflineChangeNothing) {
     for (int typ : {0, 1, 21, 200, 255}) {
         TPakietSieci p = Pakiet(static_cast<std::uint8_t>(typ));
         p.Bajty[1] = 1;
-        ObsluzPakiet(p, kHost);
+        ObsluzPakiet(p, TRolaSieci::Gospodarz);
     }
-    ObsluzPakiet(Sterowanie(2, 5), kOffline);
-    ObsluzPakiet(Sterowanie(12345), kHost); // unknown sub-kind
+    ObsluzPakiet(Sterowanie(2, 5), TRolaSieci::Sam);
+    ObsluzPakiet(Sterowanie(12345), TRolaSieci::Gospodarz); // unknown sub-kind
     EXPECT_FALSE(Postacie[5].WWalce);
     EXPECT_EQ(StanProtokolu.Odrzucone, 0);
     EXPECT_TRUE(wyslane.empty());
@@ -168,7 +166,7 @@ TEST_F(ProtokolTest, DuelMoveIsKeptForTheFight) {
     TPakietSieci p = Pakiet(2);
     p.UstawLiczbe(kRuchObrazenia, 17);
     p.UstawLiczbe(kRuchAkcja, 20);
-    ObsluzPakiet(p, kKlient);
+    ObsluzPakiet(p, TRolaSieci::Klient);
     EXPECT_EQ(RuchGracza2.Bajty, p.Bajty);
 }
 
@@ -178,7 +176,7 @@ TEST_F(ProtokolTest, ChatShowsTheTextWithTheOtherPlayerAsSpeaker) {
     p.Bajty[1] = static_cast<std::uint8_t>(tekst.size());
     std::copy(tekst.begin(), tekst.end(), p.Bajty.begin() + 2);
     p.Bajty[2 + tekst.size()] = 'X'; // beyond the length: not part of the text
-    ObsluzPakiet(p, kHost);
+    ObsluzPakiet(p, TRolaSieci::Gospodarz);
     EXPECT_EQ(KomunikatTekst[0], tekst);
     EXPECT_EQ(KomunikatMowca[0], kGracz2);
     EXPECT_EQ(KomunikatKolor[0], kKolorBialy);
@@ -186,7 +184,7 @@ TEST_F(ProtokolTest, ChatShowsTheTextWithTheOtherPlayerAsSpeaker) {
     TPakietSieci najdluzszy = Pakiet(3);
     najdluzszy.Bajty[1] = 59;
     std::fill(najdluzszy.Bajty.begin() + 2, najdluzszy.Bajty.end(), 'A');
-    ObsluzPakiet(najdluzszy, kHost);
+    ObsluzPakiet(najdluzszy, TRolaSieci::Gospodarz);
     EXPECT_EQ(KomunikatTekst[1], std::string(59, 'A'));
 }
 
@@ -197,7 +195,7 @@ TEST_F(ProtokolTest, QuestRecordsAreTakenOver) {
     p.Bajty[3] = 11; // goal class 1
     p.Bajty[7] = 3;  // goal count 1
     p.Bajty[13] = 0; // record 2 unused
-    ObsluzPakiet(p, kKlient);
+    ObsluzPakiet(p, TRolaSieci::Klient);
     EXPECT_EQ(Zadania[7].Aktywnosc, 2);
     EXPECT_EQ(Zadania[7].ZCelK[1], 11);
     EXPECT_EQ(Zadania[7].ZCelI[1], 3);
@@ -217,7 +215,7 @@ TEST_F(ProtokolTest, PositionsMoveTheReportedCharacters) {
         {3, 9, 1000 | 0x8000, 1000}, // chases the receiver's hero, on the surface
         {4, 10, 0xFFFF, 20},         // free entry even though its index and Y mean something
     });
-    ObsluzPakiet(p, kKlient);
+    ObsluzPakiet(p, TRolaSieci::Klient);
     EXPECT_EQ(Postacie[0].X, 1000.0f);
     EXPECT_EQ(Postacie[7].Cel.X, 450.0f);
     EXPECT_EQ(Postacie[7].X, 300.0f);
@@ -232,9 +230,9 @@ TEST_F(ProtokolTest, PositionsMoveTheReportedCharacters) {
 
     // The delay of the position packets: late by the frames beyond five.
     Klatka = 100;
-    ObsluzPakiet(p, kKlient);
+    ObsluzPakiet(p, TRolaSieci::Klient);
     Klatka = 108;
-    ObsluzPakiet(p, kKlient);
+    ObsluzPakiet(p, TRolaSieci::Klient);
     EXPECT_EQ(StanProtokolu.Opoznienie, 3);
 }
 
@@ -257,7 +255,7 @@ TEST_F(ProtokolTest, HeroBlockTravelsIntoTheOtherHero) {
     h.Czary[9] = 4;
     TPakietSieci p = Pakiet(15);
     PakietZBohatera(p);
-    ObsluzPakiet(p, kHost);
+    ObsluzPakiet(p, TRolaSieci::Gospodarz);
     const TPostac& d = Postacie[kGracz2];
     EXPECT_EQ(d.Imie, "BARDZODLUGIEIMI");
     EXPECT_EQ(d.Poziom, 12);
@@ -274,7 +272,7 @@ TEST_F(ProtokolTest, HeroBlockTravelsIntoTheOtherHero) {
 
     // A name length byte above 15 reads only the 15 characters the block holds.
     p.Bajty[1] = 255;
-    ObsluzPakiet(p, kHost);
+    ObsluzPakiet(p, TRolaSieci::Gospodarz);
     EXPECT_EQ(Postacie[kGracz2].Imie.size(), 15u);
 }
 
@@ -289,7 +287,7 @@ TEST_F(ProtokolTest, HeroPacketOnTheClientSharesTheHostsHomeAndAsksForTheWorld) 
     p.Bajty[29] = 34;
     p.Bajty[18] = 3;
     p.Bajty[31] = 5; // items are not taken by this packet
-    ObsluzPakiet(p, kHost);
+    ObsluzPakiet(p, TRolaSieci::Gospodarz);
     EXPECT_EQ(Postacie[kGracz2].Imie, "ALA");
     EXPECT_EQ(Postacie[kGracz2].Zdrowie, 77);
     EXPECT_TRUE(Postacie[kGracz2].Ruch);
@@ -298,28 +296,28 @@ TEST_F(ProtokolTest, HeroPacketOnTheClientSharesTheHostsHomeAndAsksForTheWorld) 
     EXPECT_NE(Postacie[kBohater].MacierzX, 12);
 
     StanProtokolu.BohaterPartnera = false; // the client's own start exchange
-    ObsluzPakiet(p, kKlient);
+    ObsluzPakiet(p, TRolaSieci::Klient);
     EXPECT_TRUE(StanGry.OdswiezSwiat);
     EXPECT_EQ(Postacie[kBohater].MacierzX, 12);
     EXPECT_EQ(Postacie[kBohater].MacierzY, 34);
 }
 
 TEST_F(ProtokolTest, FightStartAndPickUpsAndHeroState) {
-    ObsluzPakiet(Sterowanie(2, 12), kHost);
+    ObsluzPakiet(Sterowanie(2, 12), TRolaSieci::Gospodarz);
     EXPECT_TRUE(Postacie[kGracz2].WWalce);
     EXPECT_TRUE(Postacie[12].WWalce);
 
     Skarby[1050].Zawartosc = ZawartoscSkarbu::Ziele;
     Skarby[3].Zawartosc = ZawartoscSkarbu::MaksZloto;
     Postacie[kGracz2].Zdrowie = 20;
-    ObsluzPakiet(Sterowanie(4, 3), kHost);
+    ObsluzPakiet(Sterowanie(4, 3), TRolaSieci::Gospodarz);
     EXPECT_EQ(Skarby[3].Zawartosc, ZawartoscSkarbu::Brak);
     EXPECT_EQ(Postacie[kGracz2].Zdrowie, 20);
-    ObsluzPakiet(Sterowanie(4, 1050), kHost);
+    ObsluzPakiet(Sterowanie(4, 1050), TRolaSieci::Gospodarz);
     EXPECT_EQ(Skarby[1050].Zawartosc, ZawartoscSkarbu::Brak);
     EXPECT_EQ(Postacie[kGracz2].Zdrowie, 100);
 
-    ObsluzPakiet(Sterowanie(7, 55, 3, 0x1204), kHost);
+    ObsluzPakiet(Sterowanie(7, 55, 3, 0x1204), TRolaSieci::Gospodarz);
     EXPECT_EQ(Postacie[kGracz2].Zdrowie, 55);
     EXPECT_TRUE(Postacie[kGracz2].Specjalizacja);
     EXPECT_EQ(Postacie[kGracz2].Klasa, 4);
@@ -328,13 +326,13 @@ TEST_F(ProtokolTest, FightStartAndPickUpsAndHeroState) {
 TEST_F(ProtokolTest, FightEndOfTheOtherPlayer) {
     const struct {
         const char* opis;
-        int tryb;
+        TRolaSieci tryb;
         std::int32_t zdrowieWroga, zdrowieGracza;
         std::int32_t stop;
     } cases[] = {
-        {"host, both alive", kHost, 40, 60, 300},
-        {"client, monster beaten", kKlient, 0, 60, 330},
-        {"host, the other hero beaten", kHost, 30, 0, 300},
+        {"host, both alive", TRolaSieci::Gospodarz, 40, 60, 300},
+        {"client, monster beaten", TRolaSieci::Klient, 0, 60, 330},
+        {"host, the other hero beaten", TRolaSieci::Gospodarz, 30, 0, 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opis);
@@ -377,7 +375,7 @@ TEST_F(ProtokolTest, FightEndOfTheOtherPlayer) {
 TEST_F(ProtokolTest, FightEndNamingOurOwnOpponentChangesOnlyTheOtherHero) {
     Przeciwnik = kGracz2;
     Postacie[kGracz2].WWalce = true;
-    ObsluzPakiet(Sterowanie(3, kGracz2, 0, 45), kHost);
+    ObsluzPakiet(Sterowanie(3, kGracz2, 0, 45), TRolaSieci::Gospodarz);
     EXPECT_EQ(Postacie[kGracz2].Klasa, 3); // not killed by its own report
     EXPECT_EQ(Postacie[kGracz2].Zdrowie, 45);
     EXPECT_FALSE(Postacie[kGracz2].WWalce);
@@ -385,12 +383,12 @@ TEST_F(ProtokolTest, FightEndNamingOurOwnOpponentChangesOnlyTheOtherHero) {
 
 TEST_F(ProtokolTest, RefreshRequestIsAnsweredAndTheAnswerAsksForTheWorld) {
     Przejscie = 6; // the start exchange, on the waiting cover
-    ObsluzPakiet(Sterowanie(kRodzajProsbaOdswiezenia), kKlient);
+    ObsluzPakiet(Sterowanie(kRodzajProsbaOdswiezenia), TRolaSieci::Klient);
     ASSERT_EQ(wyslane.size(), 1u);
     EXPECT_EQ(wyslane[0].Typ(), 7);
     EXPECT_EQ(wyslane[0].Liczba(1), kRodzajOdswiez);
     EXPECT_FALSE(StanGry.OdswiezSwiat);
-    ObsluzPakiet(wyslane[0], kHost);
+    ObsluzPakiet(wyslane[0], TRolaSieci::Gospodarz);
     EXPECT_TRUE(StanGry.OdswiezSwiat);
 }
 
@@ -404,15 +402,17 @@ TEST_F(ProtokolTest, TablesArriveInFourParts) {
         return p;
     };
     for (int t : {8, 9, 10})
-        ObsluzPakiet(czesc(static_cast<std::uint8_t>(t), static_cast<std::size_t>(t - 8)), kKlient);
-    ObsluzPakiet(czesc(16, 3), kKlient);
+        ObsluzPakiet(czesc(static_cast<std::uint8_t>(t), static_cast<std::size_t>(t - 8)),
+                     TRolaSieci::Klient);
+    ObsluzPakiet(czesc(16, 3), TRolaSieci::Klient);
     EXPECT_EQ(TablicaLosow, tablica);
     EXPECT_TRUE(OdrodzenieSygnal);
 
     for (int t : {17, 18, 19})
-        ObsluzPakiet(czesc(static_cast<std::uint8_t>(t), static_cast<std::size_t>(t - 17)), kHost);
+        ObsluzPakiet(czesc(static_cast<std::uint8_t>(t), static_cast<std::size_t>(t - 17)),
+                     TRolaSieci::Gospodarz);
     EXPECT_EQ(przygod, 0);
-    ObsluzPakiet(czesc(20, 3), kHost);
+    ObsluzPakiet(czesc(20, 3), TRolaSieci::Gospodarz);
     EXPECT_EQ(TablicaLosowNastepna, tablica);
     EXPECT_EQ(przygod, 1);
 }
@@ -425,18 +425,18 @@ TEST_F(ProtokolTest, StartExchangePacketsCountOnlyInTheExchange) {
     const struct {
         const char* opis;
         TPakietSieci p;
-        int tryb;
+        TRolaSieci tryb;
     } cases[] = {
-        {"hero packet again", bohater, kKlient},
-        {"world refresh", Sterowanie(kRodzajOdswiez), kHost},
-        {"refresh request", Sterowanie(kRodzajProsbaOdswiezenia), kKlient},
+        {"hero packet again", bohater, TRolaSieci::Klient},
+        {"world refresh", Sterowanie(kRodzajOdswiez), TRolaSieci::Gospodarz},
+        {"refresh request", Sterowanie(kRodzajProsbaOdswiezenia), TRolaSieci::Klient},
     };
     // In the exchange the hero packet comes once; its repeat is ignored even there.
     Przejscie = 6;
-    ObsluzPakiet(bohater, kKlient);
+    ObsluzPakiet(bohater, TRolaSieci::Klient);
     ASSERT_TRUE(StanGry.OdswiezSwiat);
     StanGry.OdswiezSwiat = false;
-    ObsluzPakiet(bohater, kKlient);
+    ObsluzPakiet(bohater, TRolaSieci::Klient);
     EXPECT_FALSE(StanGry.OdswiezSwiat);
 
     GraRozpoczeta = true;
@@ -450,7 +450,7 @@ TEST_F(ProtokolTest, StartExchangePacketsCountOnlyInTheExchange) {
 }
 
 TEST_F(ProtokolTest, PositionsOnTheMapsLastPixelAreTaken) {
-    ObsluzPakiet(Pozycje({{0, 5, 12543, 0x8000 | 12543}}), kHost);
+    ObsluzPakiet(Pozycje({{0, 5, 12543, 0x8000 | 12543}}), TRolaSieci::Gospodarz);
     EXPECT_EQ(StanProtokolu.Odrzucone, 0);
     EXPECT_EQ(Postacie[5].X, 12543.0f);
     EXPECT_EQ(Postacie[5].Y, 12543.0f);
@@ -459,20 +459,20 @@ TEST_F(ProtokolTest, PositionsOnTheMapsLastPixelAreTaken) {
 
 TEST_F(ProtokolTest, TableEndStartsTheClientsGameOnlyWhileItWaits) {
     Przejscie = 6;
-    ObsluzPakiet(Pakiet(11), kHost); // a host is never sent the table
+    ObsluzPakiet(Pakiet(11), TRolaSieci::Gospodarz); // a host is never sent the table
     EXPECT_EQ(startow, 0);
-    ObsluzPakiet(Pakiet(11), kKlient);
+    ObsluzPakiet(Pakiet(11), TRolaSieci::Klient);
     EXPECT_EQ(startow, 1);
     ASSERT_EQ(wyslane.size(), 1u);
     EXPECT_EQ(wyslane[0].Typ(), 12);
 
-    ObsluzPakiet(Pakiet(12), kKlient);
+    ObsluzPakiet(Pakiet(12), TRolaSieci::Klient);
     EXPECT_EQ(startow, 1);
-    ObsluzPakiet(Pakiet(12), kHost);
+    ObsluzPakiet(Pakiet(12), TRolaSieci::Gospodarz);
     EXPECT_EQ(startow, 2);
     GraRozpoczeta = true;
-    ObsluzPakiet(Pakiet(12), kHost);
-    ObsluzPakiet(Pakiet(11), kKlient);
+    ObsluzPakiet(Pakiet(12), TRolaSieci::Gospodarz);
+    ObsluzPakiet(Pakiet(11), TRolaSieci::Klient);
     EXPECT_EQ(startow, 2);
 }
 
@@ -482,13 +482,13 @@ TEST_F(ProtokolTest, DuelAcceptanceCountsOnlyForOurOwnChallenge) {
     p.Bajty[2] = 'O';
     p.Bajty[3] = 'X';
     p.Bajty[51] = 0;
-    ObsluzPakiet(p, kHost);
+    ObsluzPakiet(p, TRolaSieci::Gospodarz);
     EXPECT_EQ(Przeciwnik, -1);
     EXPECT_TRUE(wyslane.empty());
     EXPECT_NE(Postacie[kGracz2].Imie, "OX");
 
     StanProtokolu.WyzwanieWyslane = true;
-    ObsluzPakiet(p, kHost);
+    ObsluzPakiet(p, TRolaSieci::Gospodarz);
     EXPECT_EQ(Postacie[kGracz2].Imie, "OX");
     EXPECT_EQ(Przeciwnik, kGracz2);
     EXPECT_TRUE(StanWalki.PierwszyRuch);
@@ -504,7 +504,7 @@ TEST_F(ProtokolTest, EndOfFrameSendsPositionGroupsAndQueuedQuests) {
     ListaPozycji[0] = {1, 100, 200 | 0x8000};
     ListaPozycji[10] = {40, 0x8000 | 5, 6};
     ListaPozycji[25] = {41, 7, 8}; // its group's first entry is free: not sent
-    WyslijKolejke(kHost);
+    WyslijKolejke(TRolaSieci::Gospodarz);
     ASSERT_EQ(wyslane.size(), 2u);
     EXPECT_EQ(wyslane[0].Typ(), 5);
     EXPECT_EQ(wyslane[0].Bajty[1], 1);
@@ -515,7 +515,7 @@ TEST_F(ProtokolTest, EndOfFrameSendsPositionGroupsAndQueuedQuests) {
 
     // What goes out is what the receiver reads back.
     Postacie[40].X = Postacie[40].Y = 0.0f;
-    ObsluzPakiet(wyslane[1], kKlient);
+    ObsluzPakiet(wyslane[1], TRolaSieci::Klient);
     EXPECT_EQ(Postacie[40].Cel.X, 5.0f);
     EXPECT_EQ(Postacie[40].Cel.Y, 6.0f);
     EXPECT_EQ(Postacie[40].Agresor, kBohater);
@@ -523,15 +523,15 @@ TEST_F(ProtokolTest, EndOfFrameSendsPositionGroupsAndQueuedQuests) {
     wyslane.clear();
     for (int k : {11, 12, 13, 14}) {
         Klatka = static_cast<std::uint16_t>(k);
-        WyslijKolejke(kHost);
+        WyslijKolejke(TRolaSieci::Gospodarz);
     }
     Klatka = 15;
     Opowiesc = 2;
-    WyslijKolejke(kHost);
+    WyslijKolejke(TRolaSieci::Gospodarz);
     EXPECT_TRUE(wyslane.empty());
 
     StanPakietow.ZadaniaDoWyslania[2][3] = 1;
-    WyslijKolejke(kHost);
+    WyslijKolejke(TRolaSieci::Gospodarz);
     ASSERT_EQ(wyslane.size(), 1u);
     EXPECT_EQ(wyslane[0].Typ(), 4);
     EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[2][3], 0);

@@ -373,7 +373,7 @@ TEST_F(ZapisTest, LoadRestoresTheHeroOnTheSurfaceAtHome) {
     StanGry.WpisImienia = true;
     StanGry.Przeciwnik = 17;
     StanGry.RozmowaCzas = 300;
-    ASSERT_TRUE(ZaladujSlot(4, 2));
+    ASSERT_TRUE(ZaladujSlot(4, TRolaSieci::Sam));
 
     const TPostac& w = Postacie[kBohater];
     EXPECT_EQ(w.Imie, zapisany.Imie);
@@ -437,7 +437,7 @@ TEST_F(ZapisTest, KnowledgeGrowsWithTheKillsOnLoad) {
         CzytajSloty(folder_);
         Pokonani.fill(0);
         Wiedza.fill(0);
-        ASSERT_TRUE(ZaladujSlot(1, 2));
+        ASSERT_TRUE(ZaladujSlot(1, TRolaSieci::Sam));
         EXPECT_EQ(Pokonani[7], p.pokonani);
         EXPECT_EQ(Wiedza[7], p.oczekiwana);
     }
@@ -445,13 +445,14 @@ TEST_F(ZapisTest, KnowledgeGrowsWithTheKillsOnLoad) {
 
 TEST_F(ZapisTest, NetworkRoleDecidesTheQuestAnnouncementAndTheClientMark) {
     struct Przypadek {
-        std::uint8_t tryb;
+        TRolaSieci tryb;
         int zgloszenia;
         bool klient;
     };
     ASSERT_TRUE(HDDWrite(PrzygotujBohatera(), 1, folder_));
     CzytajSloty(folder_);
-    for (const auto& p : {Przypadek{0, 1, false}, Przypadek{1, 0, true}, Przypadek{2, 0, false}}) {
+    for (const auto& p : {Przypadek{TRolaSieci::Gospodarz, 1, false}, Przypadek{TRolaSieci::Klient, 0, true},
+                          Przypadek{TRolaSieci::Sam, 0, false}}) {
         SCOPED_TRACE(static_cast<int>(p.tryb));
         zgloszenia = 0;
         GraKlienta = false;
@@ -459,8 +460,8 @@ TEST_F(ZapisTest, NetworkRoleDecidesTheQuestAnnouncementAndTheClientMark) {
         EXPECT_EQ(zgloszenia, p.zgloszenia);
         EXPECT_EQ(GraKlienta, p.klient);
     }
-    EXPECT_FALSE(ZaladujSlot(0, 2));
-    EXPECT_FALSE(ZaladujSlot(7, 2));
+    EXPECT_FALSE(ZaladujSlot(0, TRolaSieci::Sam));
+    EXPECT_FALSE(ZaladujSlot(7, TRolaSieci::Sam));
 }
 
 TEST_F(ZapisTest, ForgedRecordIsHeldToTheGamesLimits) {
@@ -476,7 +477,7 @@ TEST_F(ZapisTest, ForgedRecordIsHeldToTheGamesLimits) {
     Zapisz(Bajty(plik.begin(), plik.end()), 5);
     CzytajSloty(folder_);
     EXPECT_EQ(Sloty[4].Imie(), std::string(15, 'A'));
-    ASSERT_TRUE(ZaladujSlot(5, 2));
+    ASSERT_TRUE(ZaladujSlot(5, TRolaSieci::Sam));
     EXPECT_EQ(Postacie[kBohater].Imie, std::string(15, 'A'));
     EXPECT_EQ(Postacie[kBohater].Poziom, 100);
 }

@@ -46,7 +46,7 @@ TEST(GeometriaOkna, CaptionByNetworkRole) {
                                                           {9, "Morvane 1.03"}};
     for (const auto& [tryb, tytul] : cases) {
         TUstawienia u;
-        u.TrybSieci = tryb;
+        u.TrybSieci = static_cast<TRolaSieci>(tryb); // as read from the file
         EXPECT_EQ(TytulOkna(u), tytul);
     }
 }

@@ -232,12 +232,12 @@ TEST(Menu, TheAdventureNumberStopsAt9999) {
     ASSERT_EQ(Ekran, kEkranMapa);
 
     NumerPrzygody = 9998;
-    WyslijPakiet(7, kRodzajNowaPrzygoda, 2);
+    WyslijPakiet(7, kRodzajNowaPrzygoda, TRolaSieci::Sam);
     EXPECT_EQ(NumerPrzygody, 9999);
     EXPECT_EQ(Cp1250ToUtf8(KomunikatTekst[0]), "POCZĄTEK NOWEJ PRZYGODY!");
     EXPECT_EQ(Postacie[kBohater].Zdrowie, 100);
     EXPECT_FLOAT_EQ(Postacie[kBohater].X, FolderGry::kDomX * kBokPola + kSrodekSkarbu);
-    WyslijPakiet(7, kRodzajNowaPrzygoda, 2);
+    WyslijPakiet(7, kRodzajNowaPrzygoda, TRolaSieci::Sam);
     EXPECT_EQ(NumerPrzygody, 9999);
 }
 

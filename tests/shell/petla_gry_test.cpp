@@ -124,23 +124,23 @@ TEST_F(PetlaGry, TheReturnButtonTakesARestedHeroHomeWithABlueFade) {
 TEST_F(PetlaGry, TheSharedTableIsRenewedEvery9000WorldFramesAndAfterTheWrap) {
     struct Przypadek {
         const char* nazwa;
-        int trybSieci;
+        TRolaSieci trybSieci;
         bool graTrwa;
         int od; // KlatkaSwiata before the first frame
         int klatek;
         std::vector<int> odnowienia; // frames (from 1) after which the table was new
     };
     const Przypadek przypadki[] = {
-        {"host at 9000", 0, true, 8997, 5, {3}},
-        {"alone at 63000", 2, true, 62998, 4, {2}},
-        {"alone across the wrap: 65535, then 0", 2, true, 65533, 5, {3}},
-        {"the gap across the wrap is 2536 frames", 2, true, 62999, 2540, {1, 2537}},
-        {"a client waits for the host's table", 1, true, 8997, 5, {}},
-        {"no hero in play", 2, false, 8997, 5, {}},
+        {"host at 9000", TRolaSieci::Gospodarz, true, 8997, 5, {3}},
+        {"alone at 63000", TRolaSieci::Sam, true, 62998, 4, {2}},
+        {"alone across the wrap: 65535, then 0", TRolaSieci::Sam, true, 65533, 5, {3}},
+        {"the gap across the wrap is 2536 frames", TRolaSieci::Sam, true, 62999, 2540, {1, 2537}},
+        {"a client waits for the host's table", TRolaSieci::Klient, true, 8997, 5, {}},
+        {"no hero in play", TRolaSieci::Sam, false, 8997, 5, {}},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        Ustawienia.TrybSieci = static_cast<std::uint8_t>(p.trybSieci);
+        Ustawienia.TrybSieci = p.trybSieci;
         GraTrwa = p.graTrwa;
         KlatkaSwiata = static_cast<std::uint16_t>(p.od);
         std::vector<int> odnowienia;
@@ -151,7 +151,7 @@ TEST_F(PetlaGry, TheSharedTableIsRenewedEvery9000WorldFramesAndAfterTheWrap) {
         }
         EXPECT_EQ(odnowienia, p.odnowienia);
     }
-    Ustawienia.TrybSieci = 2;
+    Ustawienia.TrybSieci = TRolaSieci::Sam;
 }
 
 // --- clicks and the chosen opponent --------------------------------------------------------------

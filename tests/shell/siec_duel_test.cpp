@@ -44,7 +44,7 @@ class PojedynekTest : public WalkaFixture {
     void SetUp() override {
         WalkaFixture::SetUp();
         StanProtokolu.reset();
-        Ustawienia.TrybSieci = 0;
+        Ustawienia.TrybSieci = TRolaSieci::Gospodarz;
         StanPakietow.Dostarcz = [this](const TPakietSieci& p) { wyslane.push_back(p); };
         TPostac& d = Postac(kGracz2, kKlasaBohatera);
         d.Imie = "ADA";
@@ -252,7 +252,7 @@ class PojedynekSieciTest : public testing::Test {
 
     // The host's game with the partner "GOSC" standing next to its hero.
     void GraZPartnerem() {
-        Ustawienia.TrybSieci = 0;
+        Ustawienia.TrybSieci = TRolaSieci::Gospodarz;
         RozpocznijGre(s->gra);
         ASSERT_TRUE(Polaczenie.Slucha());
         ASSERT_EQ(klient.link.Connect("127.0.0.1", Polaczenie.PortSerwera()), tcp::ConnectStatus::Started);
@@ -352,7 +352,7 @@ TEST_F(PojedynekSieciTest, ChallengeAcceptedMovesReplayedAndALostLinkEndsTheDuel
     for (int i = 0; i < 400 && Przeciwnik != kBrak; ++i)
         s->Klatki(1);
     EXPECT_EQ(Przeciwnik, kBrak);
-    EXPECT_EQ(Ustawienia.TrybSieci, 2);
+    EXPECT_EQ(Ustawienia.TrybSieci, TRolaSieci::Sam);
     EXPECT_FALSE(WyzwanieTrwa());
     EXPECT_EQ(RuchGracza2.Liczba(kRuchAkcja), kBrakRuchu);
     EXPECT_EQ(Postacie[kBohater].Zycie, zycie - 2);

@@ -66,7 +66,7 @@ class SiecTest : public testing::Test {
 };
 
 TEST_F(SiecTest, HostWaitsMeetsItsPartnerPlaysAndGoesOnAloneWhenTheLinkIsLost) {
-    Ustawienia.TrybSieci = 0;
+    Ustawienia.TrybSieci = TRolaSieci::Gospodarz;
     RozpocznijGre(s->gra);
     ASSERT_EQ(Przejscie, 6);
     ASSERT_TRUE(Polaczenie.Slucha());
@@ -118,7 +118,7 @@ TEST_F(SiecTest, HostWaitsMeetsItsPartnerPlaysAndGoesOnAloneWhenTheLinkIsLost) {
 
     klient.link.Close();
     s->Klatki(3);
-    EXPECT_EQ(Ustawienia.TrybSieci, 2);
+    EXPECT_EQ(Ustawienia.TrybSieci, TRolaSieci::Sam);
     EXPECT_FALSE(Polaczenie.Slucha());
     EXPECT_EQ(Postacie[kGracz2].X, 1.0f);
     const std::string brak = "BRAK POŁĄCZENIA Z GRACZEM! (GOSC)"_cp1250.str();
@@ -131,7 +131,7 @@ TEST_F(SiecTest, ClientJoinsAHostAndBothHeroesShareTheHostsHome) {
     tcp::Listener gospodarz;
     ASSERT_TRUE(gospodarz.Listen(0, true));
     Polaczenie.Port = gospodarz.Port();
-    Ustawienia.TrybSieci = 1;
+    Ustawienia.TrybSieci = TRolaSieci::Klient;
     Ustawienia.UstawAdres("127.0.0.1");
     RozpocznijGre(s->gra);
     ASSERT_EQ(Przejscie, 6);
@@ -181,7 +181,7 @@ TEST_F(SiecTest, ClientJoinsAHostAndBothHeroesShareTheHostsHome) {
 }
 
 TEST_F(SiecTest, EscapeOnTheWaitingCoverReturnsToTheMenu) {
-    Ustawienia.TrybSieci = 0;
+    Ustawienia.TrybSieci = TRolaSieci::Gospodarz;
     RozpocznijGre(s->gra);
     s->Klatki(2);
     ASSERT_EQ(Przejscie, 6);
@@ -194,7 +194,7 @@ TEST_F(SiecTest, EscapeOnTheWaitingCoverReturnsToTheMenu) {
 }
 
 TEST_F(SiecTest, NoHostAtTheAddressGivesUpAfterFifteenSeconds) {
-    Ustawienia.TrybSieci = 1;
+    Ustawienia.TrybSieci = TRolaSieci::Klient;
     Ustawienia.UstawAdres("nie-adres");
     RozpocznijGre(s->gra);
     s->Klatki(30 * 14);

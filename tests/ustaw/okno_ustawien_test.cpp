@@ -123,7 +123,7 @@ TEST_F(OknoUstawienTest, ListsWriteTheirItemIndexes) {
     okno.WybierzElement(ListaTrybSieci, 0);
     EXPECT_EQ(okno.Ustawienia.TrybEkranu, 0);
     EXPECT_EQ(okno.Ustawienia.GlebiaKolorow, 0);
-    EXPECT_EQ(okno.Ustawienia.TrybSieci, 0);
+    EXPECT_EQ(okno.Ustawienia.TrybSieci, TRolaSieci::Gospodarz);
     EXPECT_EQ(okno.Ustawienia.Grafika, 3);
 }
 

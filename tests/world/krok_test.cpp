@@ -51,10 +51,10 @@ TEST_F(KrokTest, AMonsterChasesTheNearerHeroOnEitherAxisAndThePartnerOnATie) {
 TEST_F(KrokTest, NoChaseStartsOnAClientForFriendsOrWhileResting) {
     UstawBohatera(1050, 1000);
     TPostac& p = Postac(kPotwor, 1100, 1000);
-    Ustawienia.TrybSieci = 1;
+    Ustawienia.TrybSieci = TRolaSieci::Klient;
     KrokPostaci(kPotwor);
     EXPECT_EQ(p.Agresor, -1);
-    Ustawienia.TrybSieci = 2;
+    Ustawienia.TrybSieci = TRolaSieci::Sam;
     p.AgresorStop = 5;
     KrokPostaci(kPotwor);
     EXPECT_EQ(p.Agresor, -1);
@@ -186,7 +186,7 @@ TEST_F(KrokTest, ABeatenMonsterComesBackAfterNineThousandFramesOnTheSurface) {
 }
 
 TEST_F(KrokTest, LinkedGamesBringTheBeatenBackOnTheSharedSignal) {
-    Ustawienia.TrybSieci = 0;
+    Ustawienia.TrybSieci = TRolaSieci::Gospodarz;
     TPostac& p = Postac(kPotwor, 1000, 1000);
     p.Klasa = 0;
     p.MartwyCzas = 20000;
@@ -228,7 +228,7 @@ TEST_F(KrokTest, PositionEntriesFlagTheCryptsAndAChaseOfThePartner) {
 }
 
 TEST_F(KrokTest, AClientReportsOnlyTheMonstersChasingItsHero) {
-    Ustawienia.TrybSieci = 1;
+    Ustawienia.TrybSieci = TRolaSieci::Klient;
     UstawBohatera(1000, 1000);
     Postac(kPotwor, 1100, 1000).Agresor = kBohater;
     Postac(3, 1000, 1100);

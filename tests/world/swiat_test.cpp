@@ -54,13 +54,13 @@ class WczytajSwiatTest : public ::testing::Test {
 TEST_F(WczytajSwiatTest, EveryCharacterIsNumberedAndTheEarlierGameIsGone) {
     struct Przypadek {
         const char* nazwa;
-        int trybSieci;
+        TRolaSieci trybSieci;
         bool nowaTablica;
     };
     const Przypadek przypadki[] = {
-        {"host", 0, true},
-        {"client", 1, false},
-        {"alone", 2, true},
+        {"host", TRolaSieci::Gospodarz, true},
+        {"client", TRolaSieci::Klient, false},
+        {"alone", TRolaSieci::Sam, true},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -84,7 +84,7 @@ TEST_F(WczytajSwiatTest, EveryCharacterIsNumberedAndTheEarlierGameIsGone) {
 TEST_F(WczytajSwiatTest, AMissingWorldIsErrorOneAndTheTablesAreStillReady) {
     Slady();
     FolderTymczasowy pusty{"mv-swiat-pusty"};
-    EXPECT_EQ(WczytajSwiat(pusty.Sciezka().string() + "/", 2), 1);
+    EXPECT_EQ(WczytajSwiat(pusty.Sciezka().string() + "/", TRolaSieci::Sam), 1);
     EXPECT_EQ(Postacie[kLiczbaPostaci - 1].MyID, kLiczbaPostaci - 1);
     EXPECT_EQ(StanSladow.Slady[1].Krycie, 0);
 }
