@@ -215,7 +215,7 @@ void KrokWalki(TWyjscieWalki& w) {
         }
         break;
     case Faza::AtakZapowiedziany:
-        w.Dzwiek(1);
+        w.Dzwiek(kDzwiekLeci);
         s.NapisWalki = a.Imie + " ATAKUJE!";
         a.WalkaKlatka = 6;
         s.CzasFazy = 12;
@@ -247,7 +247,7 @@ void KrokWalki(TWyjscieWalki& w) {
         break;
     case Faza::Powrot:
         if (zero) {
-            w.Dzwiek(1);
+            w.Dzwiek(kDzwiekLeci);
             Przejdz(Faza::Odbieg);
             s.CzasFazy = 12;
             DodajSmugeAktywnego();
@@ -278,11 +278,11 @@ void KrokWalki(TWyjscieWalki& w) {
         if (zero) {
             s.CzasFazy = 24;
             if (s.Efekt == -4) {
-                w.Dzwiek(7);
+                w.Dzwiek(kDzwiekNieEfekt);
                 Przejdz(Faza::Nieudana);
                 s.NapisWalki = "NIEUDANE WYWOŁANIE CZARU!"_cp1250.str();
             } else {
-                w.Dzwiek(6);
+                w.Dzwiek(kDzwiekEfekt);
                 Przejdz(Faza::Czar);
                 ZastosujAkcje(w, s.Obrazenia);
             }
@@ -300,7 +300,7 @@ void KrokWalki(TWyjscieWalki& w) {
         a.WalkaKlatka = 5;
         s.NapisWalki = a.Imie + " UŻYWA PRZEDMIOT!"_cp1250.str();
         if (zero) {
-            w.Dzwiek(6);
+            w.Dzwiek(kDzwiekEfekt);
             Przejdz(Faza::Przedmiot);
             s.CzasFazy = 24;
             ZastosujAkcje(w, s.Obrazenia);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dzwieki.h"
 #include "engine/color.h"
 
 class TPostac;
@@ -19,7 +20,7 @@ class TPostac;
 class TWyjscieWalki {
   public:
     virtual ~TWyjscieWalki() = default;
-    virtual void Dzwiek(int n) = 0;
+    virtual void Dzwiek(TDzwiek n) = 0;
     // Starts a fade from the colour to the picture at the given speed; the rules call it through
     // ZacznijZanikanie, so only when no fade runs.
     virtual void Zanikaj(int r, int g, int b, float szybkosc) = 0;

@@ -122,7 +122,7 @@ void ZapowiedzAkcje(TWyjscieWalki& w, int kod, bool paraliz, bool ucieka) {
     TStanWalki& s = StanWalki;
     TPostac& a = P(s.Aktywny);
     if (JestCzarem(kod) || JestPrzedmiotem(kod)) {
-        w.Dzwiek(5);
+        w.Dzwiek(kDzwiekWybor);
         s.Obrazenia = kod;
         s.CzasFazy = 24;
         Przejdz(JestCzarem(kod) ? Faza::CzarZapowiedziany : Faza::PrzedmiotZapowiedziany);
@@ -132,7 +132,7 @@ void ZapowiedzAkcje(TWyjscieWalki& w, int kod, bool paraliz, bool ucieka) {
             s.CzasFazy = 24;
             a.WalkaKlatka = 2;
             s.NapisWalki = "PARALIŻ!"_cp1250.str();
-            w.Dzwiek(7);
+            w.Dzwiek(kDzwiekNieEfekt);
             s.Efekt = -3;
         } else {
             Przejdz(Faza::AtakZapowiedziany);
@@ -146,12 +146,12 @@ void ZapowiedzAkcje(TWyjscieWalki& w, int kod, bool paraliz, bool ucieka) {
         Przejdz(Faza::Obrona);
     } else if (kod == Kod::Ucieczka) {
         if (!ucieka) {
-            w.Dzwiek(7);
+            w.Dzwiek(kDzwiekNieEfekt);
             Przejdz(Faza::Nieudana);
             s.CzasFazy = 24;
             s.NapisWalki = "NIEUDANA PRÓBA UCIECZKI!"_cp1250.str();
         } else if (s.Zwyciezca < 0) {
-            w.Dzwiek(1);
+            w.Dzwiek(kDzwiekLeci);
             a.WalkaKlatka = 6;
             Przejdz(Faza::Ucieczka);
             s.CzasFazy = 12;
@@ -412,13 +412,13 @@ void ZastosujAkcje(TWyjscieWalki& w, int kod) {
     case Kod::Atak:
         if (s.Obrazenia == -1) {
             NapisNad(ib, " UNIK!");
-            w.Dzwiek(3);
+            w.Dzwiek(kDzwiekUnik);
             s.Musniecie = 0;
             s.ObrazeniaBazowe = 0;
         } else if (s.Obrazenia == 0) {
             NapisNad(ib, " BLOK!");
             b.WalkaKlatka = 1;
-            w.Dzwiek(4);
+            w.Dzwiek(kDzwiekBlok);
             s.Musniecie = 0;
             s.ObrazeniaBazowe = 0;
         } else {
@@ -430,7 +430,7 @@ void ZastosujAkcje(TWyjscieWalki& w, int kod) {
             b.Zycie -= s.Obrazenia;
             LiczbaNad(ib, s.Obrazenia);
             Kolory(kKolorStraty);
-            w.Dzwiek(2);
+            w.Dzwiek(kDzwiekCiach);
             // Whoever falls does not strike back.
             if (b.Zycie < 1) {
                 s.Kontra = 0;
@@ -444,7 +444,7 @@ void ZastosujAkcje(TWyjscieWalki& w, int kod) {
         s.Kontra = std::min(s.Kontra, a.Zycie);
         a.Zycie -= s.Kontra;
         LiczbaNad(ia, s.Kontra);
-        w.Dzwiek(2);
+        w.Dzwiek(kDzwiekCiach);
         Kolory(kKolorStraty);
         a.Splash = 0;
         break;

@@ -268,7 +268,7 @@ void RysujCechy(TOknoGry& okno) {
 
 } // namespace
 
-void TWalkaOkna::Dzwiek(int n) {
+void TWalkaOkna::Dzwiek(TDzwiek n) {
     okno_.GrajDzwiek(n);
 }
 
@@ -399,11 +399,11 @@ void KliknijWalke(TOknoGry& okno) {
     case Kod::Przedmioty:
     case Kod::Czary:
     case Kod::Wstecz:
-        okno.GrajDzwiek(0);
+        okno.GrajDzwiek(kDzwiekCpyk);
         UstawMenuWalki(kod == Kod::Przedmioty ? 1 : kod == Kod::Czary ? 2 : 0);
         return;
     case Kod::Obrona:
-        okno.GrajDzwiek(8);
+        okno.GrajDzwiek(kDzwiekObrona);
         break;
     default:
         if (kod > Kod::Wstecz) return;
@@ -416,7 +416,7 @@ void KliknijWalke(TOknoGry& okno) {
 void PrawyKlikWalki(TOknoGry& okno) {
     if (Ekran != kEkranWalka || StanWalki.RodzajMenu == 0) return;
     UstawMenuWalki(0);
-    okno.GrajDzwiek(0);
+    okno.GrajDzwiek(kDzwiekCpyk);
 }
 
 void WcisnijNaWalce() {

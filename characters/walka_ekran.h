@@ -12,7 +12,7 @@ class TPostac;
 class TWalkaOkna final : public TWyjscieWalki {
   public:
     explicit TWalkaOkna(TOknoGry& okno) : okno_(okno) {}
-    void Dzwiek(int n) override;
+    void Dzwiek(TDzwiek n) override;
     void Zanikaj(int r, int g, int b, float szybkosc) override;
     void Muzyka(int zadanie) override;
 

@@ -42,7 +42,7 @@ void oDrugim(std::string_view tekst) {
     komunikat(drugi().Imie + std::string(tekst));
 }
 
-void dzwiek(int n) {
+void dzwiek(TDzwiek n) {
     if (StanCzatu.Lacza.Dzwiek) StanCzatu.Lacza.Dzwiek(n);
 }
 
@@ -99,7 +99,7 @@ void daj(std::int32_t kwota, TRolaSieci trybSieci) {
         return;
     }
     h.Zloto -= kwota;
-    dzwiek(kDzwiekZlota);
+    dzwiek(kDzwiekMonety);
     StanPakietow.Wychodzacy.UstawLiczbe(kKwotaDaru, kwota);
     WyslijPakiet(7, kRodzajZloto, trybSieci);
     komunikat("PRZEKAZUJESZ "_cp1250.str() + std::to_string(kwota) + " SZTUK ZŁOTA!"_cp1250.str());
@@ -234,7 +234,7 @@ void ObsluzWyzwanie(const TPakietSieci& p, TRolaSieci trybSieci) {
         TPostac& h = bohater();
         h.Zloto = static_cast<std::int32_t>(
             std::min<std::int64_t>(std::int64_t{h.Zloto} + kwota, std::numeric_limits<std::int32_t>::max()));
-        dzwiek(kDzwiekZlota);
+        dzwiek(kDzwiekMonety);
         oDrugim(" PRZEKAZUJE CI "_cp1250.str() + std::to_string(kwota) + " SZTUK ZŁOTA!"_cp1250.str());
         break;
     }
@@ -248,7 +248,7 @@ bool WyzwanieTrwa() {
 }
 
 void PodlaczCzat() {
-    StanCzatu.Lacza.Dzwiek = [](int n) {
+    StanCzatu.Lacza.Dzwiek = [](TDzwiek n) {
         if (StanRuchu.Lacza.Dzwiek) StanRuchu.Lacza.Dzwiek(n);
     };
     StanProtokolu.Lacza.Wyzwania = [](const TPakietSieci& p) { ObsluzWyzwanie(p, Ustawienia.TrybSieci); };

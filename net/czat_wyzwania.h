@@ -8,16 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "common/dzwieki.h"
 #include "net/pakiet.h"
 
 inline constexpr int kBliskoGraczy = 150;              // heroes nearer than this on both axes are "near"
 inline constexpr std::uint32_t kKolorCzatu = 0x00FF00; // the own chat line as shown here
-inline constexpr int kDzwiekZlota = 11;
-inline constexpr std::int32_t kMaksZlota = 999999; // nobody can hold more, so nobody can give more
+inline constexpr std::int32_t kMaksZlota = 999999;     // nobody can hold more, so nobody can give more
 
 // What the chat needs of parts of the game that are not here. An empty link does nothing.
 struct TLaczaCzatu {
-    std::function<void(int n)> Dzwiek; // sound effect n
+    std::function<void(TDzwiek n)> Dzwiek;
 };
 
 struct TStanCzatu {

@@ -70,7 +70,7 @@ void TOknoGry::OmegaCzasTimer() {
     if (StanPostaci.AwansSygnal) {
         AwansKlatki = 30;
         StanPostaci.AwansSygnal = false;
-        GrajDzwiek(9);
+        GrajDzwiek(kDzwiekLvUp);
     }
     // A conversation blocks a fight.
     if (Przeciwnik >= 0 && StanGry.RozmowaCzas > 0) Przeciwnik = -1;

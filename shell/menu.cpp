@@ -248,7 +248,7 @@ void NowaPrzygoda(TOknoGry& gra) {
     Sciezka.Reset();
     UstawKraineStartu(h);
 
-    gra.GrajDzwiek(13);
+    gra.GrajDzwiek(kDzwiekSen);
     gra.Zanikaj(0, 0, 0);
     Ekran = kEkranMapa;
     Tryb = kTrybSwiat;

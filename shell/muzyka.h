@@ -1,6 +1,6 @@
 #pragma once
-// The game's sounds and songs: the two file tables of the Sfx folder, loading them by the volumes
-// of the settings, playing an effect, and choosing the song that fits the moment (menu, story,
+// The game's sounds and songs (their files: common/dzwieki.h): loading them by the volumes of the
+// settings, playing an effect, and choosing the song that fits the moment (menu, story,
 // the kind of fight, the crypts, the region of the surface).
 //
 // Everything here takes the game state it needs as parameters, so the rules run without the
@@ -11,39 +11,11 @@
 #include <optional>
 #include <string>
 
+#include "common/dzwieki.h"
 #include "engine/audio.h"
 
-inline constexpr int kLiczbaDzwiekow = 17;
-inline constexpr int kLiczbaMuzyk = 16;
 // AktualnaMuzyka when no song has been started.
 inline constexpr int kBrakMuzyki = 16;
-
-// Sound effects, by number.
-inline constexpr std::array<const char*, kLiczbaDzwiekow> kPlikiDzwiekow = {
-    "Cpyk.wav",  "Leci.wav",     "Ciach.wav",  "Unik.wav",  "Blok.wav",   "Wybor.wav",
-    "Efekt.wav", "NieEfekt.wav", "Obrona.wav", "LvUp.wav",  "Drzwi.wav",  "Monety.wav",
-    "Kowal.wav", "Sen.wav",      "Error.wav",  "QHint.wav", "ZEfekt.wav",
-};
-
-// Songs, by number; every one loops.
-inline constexpr std::array<const char*, kLiczbaMuzyk> kPlikiMuzyk = {
-    "Menu.mp3",              // 0 main menu
-    "InOut.mp3",             // 1 opening and closing story
-    "WalkaZwykla.mp3",       // 2 ordinary fight
-    "WalkaSpec.mp3",         // 3 specialised opponent
-    "WalkaKryptyZwykla.mp3", // 4 ordinary fight in the crypts
-    "WalkaKryptySpec.mp3",   // 5 specialised opponent in the crypts
-    "WalkaNet.mp3",          // 6 duel with the other player
-    "WalkaBoss.mp3",         // 7 quest character
-    "WalkaFinalBoss.mp3",    // 8 the final boss
-    "Krypty.mp3",            // 9 crypts
-    "MapaLas.mp3",           // 10 region 27, forest
-    "MapaSawanna.mp3",       // 11 region 28, savanna
-    "MapaPlaza.mp3",         // 12 region 29, beach
-    "MapaGory.mp3",          // 13 region 30, mountains
-    "MapaDzungla.mp3",       // 14 region 31, jungle
-    "MapaPieklo.mp3",        // 15 region 32, hell
-};
 
 // Song numbers the game asks for.
 inline constexpr int kMuzykaMenu = 0;

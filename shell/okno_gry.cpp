@@ -84,7 +84,7 @@ void TOknoGry::Print(int x, int y, std::string_view tekst) {
     ::Print(OmegaText, OmegaEkran, Ustawienia.Wygladzanie(), x, y, tekst);
 }
 
-void TOknoGry::GrajDzwiek(int n) {
+void TOknoGry::GrajDzwiek(TDzwiek n) {
     ::GrajDzwiek(n, Ustawienia.GlosnoscDzwiekow, Audio, OmegaDzwiek);
 }
 

@@ -72,7 +72,7 @@ class TOknoGry {
 
     // The game's text operation, the sound player and the song choice.
     void Print(int x, int y, std::string_view tekst);
-    void GrajDzwiek(int n);
+    void GrajDzwiek(TDzwiek n);
     void WybierzMuzyke(int zadanie);
     // A fade from a colour to the picture, unless one runs; either way the fade counts as
     // running and clicks wait five frames (ZacznijZanikanie).

@@ -60,7 +60,7 @@ bool saDalszeStrony() {
 void komunikatZadania(int z) {
     if (StanSwiata.Lacza.KomunikatZadania) StanSwiata.Lacza.KomunikatZadania(z);
 }
-void dzwiek(int n) {
+void dzwiek(TDzwiek n) {
     if (StanRuchu.Lacza.Dzwiek) StanRuchu.Lacza.Dzwiek(n);
 }
 
@@ -89,9 +89,9 @@ void ramkaWyboru(TOknoGry& gra, int x, int y) {
 
 void PodlaczSwiat(TOknoGry& gra) {
     TOknoGry* okno = &gra;
-    if (!StanRuchu.Lacza.Dzwiek) StanRuchu.Lacza.Dzwiek = [okno](int n) { okno->GrajDzwiek(n); };
+    if (!StanRuchu.Lacza.Dzwiek) StanRuchu.Lacza.Dzwiek = [okno](TDzwiek n) { okno->GrajDzwiek(n); };
     TLaczaWejsc& w = StanKroku.Lacza;
-    if (!w.Dzwiek) w.Dzwiek = [okno](int n) { okno->GrajDzwiek(n); };
+    if (!w.Dzwiek) w.Dzwiek = [okno](TDzwiek n) { okno->GrajDzwiek(n); };
     if (!w.Zanikaj) w.Zanikaj = [okno](int r, int g, int b) { okno->Zanikaj(r, g, b); };
     if (!w.MuzykaMapy) w.MuzykaMapy = [okno] { okno->WybierzMuzyke(kMuzykaMapa); };
 }
@@ -151,7 +151,7 @@ int OdliczRozmowe(bool& pokazRamke) {
     int s = kBrak;
     --StanGry.RozmowaCzas;
     if (StanGry.RozmowaCzas == 0 && !Nagroda) {
-        dzwiek(0);
+        dzwiek(kDzwiekCpyk);
         if (saDalszeStrony()) {
             if (StanSwiata.Lacza.NastepnaStrona) StanSwiata.Lacza.NastepnaStrona();
             StanGry.RozmowaCzas = kCzasStronyRozmowy;
@@ -160,7 +160,7 @@ int OdliczRozmowe(bool& pokazRamke) {
     }
     // The reward is paid when its page runs out.
     if (Nagroda && StanGry.RozmowaCzas == 0 && Rozmowca >= 0 && Rozmowca < kLiczbaPostaci) {
-        dzwiek(11);
+        dzwiek(kDzwiekMonety);
         const TZadanie& z = Zadania[Postacie[static_cast<std::size_t>(Rozmowca)].Zadanie];
         TPostac& h = Postacie[kBohater];
         h.Zloto += z.BonusZloto;

@@ -77,11 +77,11 @@ void Ucieczka(TOknoGry& gra) {
         return;
     }
     if (Ekran > kEkranWalka) {
-        gra.GrajDzwiek(0);
+        gra.GrajDzwiek(kDzwiekCpyk);
         Ekran = Tryb;
     } else if (Ekran == kEkranMapa || Ekran == kEkranWalka || StanGry.MenuStan != kMenuGlowne) {
         if (Ekran != kEkranMenu) gra.WybierzMuzyke(kMuzykaMenu);
-        gra.GrajDzwiek(0);
+        gra.GrajDzwiek(kDzwiekCpyk);
         Ekran = kEkranMenu;
         StanGry.MenuStan = kMenuGlowne;
         StanGry.WpisImienia = false;
@@ -89,7 +89,7 @@ void Ucieczka(TOknoGry& gra) {
         // The main screen of the menu: back to the game, if one runs.
         Ekran = Tryb;
         if (Tryb != kTrybBrak) {
-            gra.GrajDzwiek(0);
+            gra.GrajDzwiek(kDzwiekCpyk);
             gra.WybierzMuzyke(Tryb == kTrybWalka ? kMuzykaWalka : kMuzykaMapa);
         }
     }
@@ -126,10 +126,10 @@ void PrzyciskBoczny(TOknoGry& gra, std::uint8_t przycisk) {
         PowrotDoDomu(h);
         gra.Zanikaj(0, 0, 255);
         gra.WybierzMuzyke(kMuzykaMapa);
-        gra.GrajDzwiek(1);
+        gra.GrajDzwiek(kDzwiekLeci);
     } else {
         if (!UzyjNaMapie(h, przycisk)) return;
-        gra.GrajDzwiek(16);
+        gra.GrajDzwiek(kDzwiekZEfekt);
     }
     WyslijPakiet(7, kRodzajStanBohatera, Ustawienia.TrybSieci);
 }
@@ -143,11 +143,11 @@ void LewyKlikWGrze(TOknoGry& gra) {
         if (g.PasekBoczny < 2) Bezruch = 0;
     }
     if (WskazanyPanel >= 0) {
-        gra.GrajDzwiek(0);
+        gra.GrajDzwiek(kDzwiekCpyk);
         Ekran = Ekran == WskazanyPanel ? Tryb : static_cast<std::uint16_t>(WskazanyPanel);
     }
     if (Ekran > kEkranWalka && NadKwadratem(610, 6, 23)) {
-        gra.GrajDzwiek(0);
+        gra.GrajDzwiek(kDzwiekCpyk);
         Ekran = Tryb;
     }
     if (!WyzwanieTrwa() && Ekran == kEkranMapa) {
@@ -256,7 +256,7 @@ void Klawisz(TOknoGry& gra, int c) {
     if (c == kZnakEscape) Ucieczka(gra);
     if (c == kZnakEnter && Ekran == kEkranMenu && g.MenuStan == kMenuNowyBohater && g.WpisImienia) {
         g.WpisImienia = false;
-        gra.GrajDzwiek(0);
+        gra.GrajDzwiek(kDzwiekCpyk);
     }
     if (c == kZnakEnter && Ekran != kEkranMenu) {
         g.WpisImienia = false;
@@ -307,7 +307,7 @@ void FormMouseUp(TOknoGry& gra, MouseButton przycisk, int x, int y) {
             if (Ekran == kEkranMenu) {
                 if (g.MenuStan != kMenuGlowne) {
                     g.MenuStan = kMenuGlowne;
-                    gra.GrajDzwiek(0);
+                    gra.GrajDzwiek(kDzwiekCpyk);
                 }
             } else if (Ekran == kEkranMapa) {
                 Sciezka.Reset();
@@ -315,7 +315,7 @@ void FormMouseUp(TOknoGry& gra, MouseButton przycisk, int x, int y) {
                 Postacie[kBohater].WybranyPrzedmiot = kBrak;
             } else if (Ekran > kEkranWalka) {
                 Ekran = Tryb;
-                gra.GrajDzwiek(0);
+                gra.GrajDzwiek(kDzwiekCpyk);
             } else if (StanWejscia.Lacza.PrawyKlikWalki) {
                 StanWejscia.Lacza.PrawyKlikWalki(gra);
             }
@@ -333,7 +333,7 @@ void FormMouseUp(TOknoGry& gra, MouseButton przycisk, int x, int y) {
                 WskazanyPrzycisk = kPrzyciskKlasa;
             }
             if (Ekran == kEkranMenu && WskazanyPrzycisk != 0) {
-                gra.GrajDzwiek(0);
+                gra.GrajDzwiek(kDzwiekCpyk);
                 WykonajPrzyciskMenu(gra, WskazanyPrzycisk);
             }
             if (g.WskazanyOpis != 0) PrzyciskBoczny(gra, g.WskazanyOpis);
@@ -396,7 +396,7 @@ void FormKeyUp(TOknoGry& gra, int klawisz) {
     }
     if (klawisz == kKlawiszDelete && Ekran == kEkranMenu && WskazanyPrzycisk >= kPrzyciskSlot1 &&
         WskazanyPrzycisk <= kPrzyciskSlot6) {
-        gra.GrajDzwiek(0);
+        gra.GrajDzwiek(kDzwiekCpyk);
         WybranySlot = static_cast<std::uint8_t>(WskazanyPrzycisk - kPrzyciskSlot1 + 1);
         if (!Sloty[static_cast<std::size_t>(WybranySlot - 1)].Pusty()) StanGry.MenuStan = kMenuKasowanie;
     }

@@ -154,7 +154,7 @@ constexpr auto kBrakTowaru = "BRAK TOWARU!"_cp1250;
 class TUslugaOkna final : public TWyjscieUslugi {
   public:
     explicit TUslugaOkna(TOknoGry& gra) : gra_(gra) {}
-    void Dzwiek(int n) override { gra_.GrajDzwiek(n); }
+    void Dzwiek(TDzwiek n) override { gra_.GrajDzwiek(n); }
     void Zanikaj(int r, int g, int b) override { gra_.Zanikaj(r, g, b); }
     void MuzykaKrainy() override { gra_.WybierzMuzyke(kMuzykaMapa); }
     // The file is written off the frame thread: a stay at the inn costs no hitch.
@@ -179,7 +179,7 @@ void WejdzDoUslugi(std::uint16_t pole, std::uint16_t slowo) {
     Ekran = kEkranUsluga;
     TypUslugi = RodzajWyzwalacza(slowo);
     PoziomUslugi = ParametrWyzwalacza(slowo);
-    if (StanKroku.Lacza.Dzwiek) StanKroku.Lacza.Dzwiek(10);
+    if (StanKroku.Lacza.Dzwiek) StanKroku.Lacza.Dzwiek(kDzwiekDrzwi);
     if ((TypUslugi == Usluga::Kowal || TypUslugi == Usluga::Alchemik) && NumerPrzygody > 0)
         PoziomUslugi = kPoziomNowejPrzygody;
     UstawOferty();
@@ -451,7 +451,7 @@ void KupOferte(TWyjscieUslugi& wy) {
 
     // 1. What cannot be paid for (nothing to repair included).
     if (p < 0 || h.Zloto < p) {
-        wy.Dzwiek(14);
+        wy.Dzwiek(kDzwiekError);
         return;
     }
 
@@ -539,27 +539,27 @@ void KupOferte(TWyjscieUslugi& wy) {
     if (o != kNocleg) {
         if (kupione) {
             h.Zloto -= CenaOferty(o);
-            wy.Dzwiek(11);
+            wy.Dzwiek(kDzwiekMonety);
         } else {
-            wy.Dzwiek(14);
+            wy.Dzwiek(kDzwiekError);
         }
     }
 
     // 4.
-    if (h.Doswiadczenie >= h.Awans) wy.Dzwiek(9);
+    if (h.Doswiadczenie >= h.Awans) wy.Dzwiek(kDzwiekLvUp);
     h.PLevelUpTest();
 
     // 5.
     if (!kupione) return;
     if (o == kNocleg)
-        wy.Dzwiek(13);
+        wy.Dzwiek(kDzwiekSen);
     else if (o == kPrzyspieszenie || o == kSpecjalizacja || o == kUlepszenieBroni || o == kUlepszenieZbroi ||
              (o >= kMapaSwiata && o <= kSzostyZmysl))
-        wy.Dzwiek(5);
+        wy.Dzwiek(kDzwiekWybor);
     else if (o == kNaprawaBroni || o == kNaprawaZbroi)
-        wy.Dzwiek(12);
+        wy.Dzwiek(kDzwiekKowal);
     else if (JestWyspa(o))
-        wy.Dzwiek(1);
+        wy.Dzwiek(kDzwiekLeci);
 }
 
 void KupOferte(TOknoGry& gra) {

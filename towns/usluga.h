@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "common/dzwieki.h"
+
 class TOknoGry;
 
 // Building kinds (the low byte of the entrance trigger).
@@ -97,7 +99,7 @@ void RysujUsluge(TOknoGry& gra);
 class TWyjscieUslugi {
   public:
     virtual ~TWyjscieUslugi() = default;
-    virtual void Dzwiek(int n) = 0;
+    virtual void Dzwiek(TDzwiek n) = 0;
     // A fade from the colour into the picture at speed 7, unless one runs (Zanikanie and
     // BlokadaKlatki are set).
     virtual void Zanikaj(int r, int g, int b) = 0;

@@ -166,13 +166,13 @@ void RysujZadania(TOknoGry& gra) {
 void KlikZadan(TOknoGry& gra) {
     auto& s = StanPaneluZadan;
     if (s.ZadaniePodKursorem != 0) {
-        gra.GrajDzwiek(0);
+        gra.GrajDzwiek(kDzwiekCpyk);
         WybierzZadanie(s.ZadaniePodKursorem, true);
     } else if (s.PrzyciskListy == 1) {
-        gra.GrajDzwiek(0);
+        gra.GrajDzwiek(kDzwiekCpyk);
         PierwszeZadanie -= kZadanNaStronie;
     } else if (s.PrzyciskListy == 2) {
-        gra.GrajDzwiek(0);
+        gra.GrajDzwiek(kDzwiekCpyk);
         PierwszeZadanie += kZadanNaStronie;
     }
 }
@@ -189,6 +189,6 @@ void PodlaczZadania() {
 
 void PodlaczOknoZadan(TOknoGry& gra) {
     TOknoGry* okno = &gra;
-    StanPaneluZadan.Lacza.Dzwiek = [okno](int n) { okno->GrajDzwiek(n); };
+    StanPaneluZadan.Lacza.Dzwiek = [okno](TDzwiek n) { okno->GrajDzwiek(n); };
     StanPaneluZadan.Lacza.Zakonczenie = [okno] { PokazOpowiesc(*okno, false); };
 }

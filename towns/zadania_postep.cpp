@@ -25,7 +25,7 @@ bool Numer(int q) {
     return q >= 1 && q < kLiczbaZadan;
 }
 
-void dzwiek(int n) {
+void dzwiek(TDzwiek n) {
     if (StanPaneluZadan.Lacza.Dzwiek) StanPaneluZadan.Lacza.Dzwiek(n);
 }
 
@@ -117,7 +117,7 @@ void WybierzZadanie(int q, bool bezSieci) {
     if (q < 0 || q >= kLiczbaZadan) return;
     const TZadanie& z = Zadania[static_cast<std::size_t>(q)];
     if (Ekran != kEkranZadania && z.Aktywnosc != StanZadania::Nieznane && Opowiesc != 2 && GraTrwa) {
-        dzwiek(kDzwiekZadania);
+        dzwiek(kDzwiekQHint);
         ZadanieMiganie = kMiganieZadania;
     }
     WybraneZadanie = static_cast<std::uint8_t>(q);

@@ -8,16 +8,16 @@
 #include <span>
 #include <string>
 
+#include "common/dzwieki.h"
 #include "world/zadanie.h"
 
 inline constexpr int kLinieOpisuZadania = 10;
 inline constexpr int kZadanNaStronie = 17;          // rows of the quest list
 inline constexpr std::uint8_t kMiganieZadania = 75; // frames the quest button blinks
-inline constexpr int kDzwiekZadania = 15;           // "QHint.wav"
 
 // What the quest rules need of the window: sounds and the closing story.
 struct TLaczaZadan {
-    std::function<void(int dzwiek)> Dzwiek;
+    std::function<void(TDzwiek dzwiek)> Dzwiek;
     std::function<void()> Zakonczenie; // the closing story after a quest boss falls
 };
 

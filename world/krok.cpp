@@ -101,7 +101,7 @@ void obroc(TPostac& p) {
         p.Stopien = p.StopienR;
 }
 
-void dzwiek(int n) {
+void dzwiek(TDzwiek n) {
     if (StanKroku.Lacza.Dzwiek) StanKroku.Lacza.Dzwiek(n);
 }
 void zanikaj(int r, int g, int b) {
@@ -253,7 +253,7 @@ void ZdarzeniaWejscia() {
     // 2.
     h.Cel = TVector2{h.X, h.Y};
     if (WejscieZamkniete(r, c)) {
-        dzwiek(14);
+        dzwiek(kDzwiekError);
         return;
     }
 
@@ -267,7 +267,7 @@ void ZdarzeniaWejscia() {
         if (StanKroku.Lacza.WejdzDoUslugi)
             StanKroku.Lacza.WejdzDoUslugi(static_cast<std::uint16_t>(CelBudynek), slowo);
     } else if (rodzaj == kWejscieDoKrypty) {
-        dzwiek(10);
+        dzwiek(kDzwiekDrzwi);
         zanikaj(0, 0, 0);
         h.X = static_cast<float>(c * kBokPola + kSrodekSkarbu);
         h.Y = static_cast<float>(r * kBokPola + kSrodekPodPolem);
@@ -286,7 +286,7 @@ void ZdarzeniaWejscia() {
             h.X = static_cast<float>(KolumnaPola(pole) * kBokPola + kSrodekPostaci);
             h.Y = static_cast<float>(WierszPola(pole) * kBokPola + kSrodekPostaci);
             Sciezka.Reset();
-            dzwiek(1);
+            dzwiek(kDzwiekLeci);
             Kraina = KrainaWejscia(static_cast<std::uint8_t>(rodzaj), gruntPod(h)).value_or(Kraina);
             muzykaMapy();
         }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/dzwieki.h"
+
 inline constexpr int kZasiegListy = 480;  // characters nearer than this to a hero are reported
 inline constexpr int kLiczbaPozycji = 50; // entries of the position list
 inline constexpr int kPoleZasieguX = 130; // a monster notices a hero within 130 × 110 pixels
@@ -32,7 +34,7 @@ inline constexpr std::uint16_t kBitGracza2 = 0x8000;
 
 // What the entrances ask of other parts of the game. An empty link does nothing.
 struct TLaczaWejsc {
-    std::function<void(int n)> Dzwiek;                // sound effect n
+    std::function<void(TDzwiek n)> Dzwiek;
     std::function<void(int r, int g, int b)> Zanikaj; // a fade from a colour into the picture
     std::function<void()> MuzykaMapy;                 // the map song chosen anew
     // A town building: its entrance cell (row × 256 + column) and trigger word.

@@ -30,7 +30,7 @@ constexpr std::uint32_t kZolty = 0xFFFF00;
 constexpr std::uint32_t kZielony = 0x00FF00;
 // The control message that tells the other player a pick-up was taken (its index at offset 5).
 
-void dzwiek(int n) {
+void dzwiek(TDzwiek n) {
     if (StanRuchu.Lacza.Dzwiek) StanRuchu.Lacza.Dzwiek(n);
 }
 
@@ -151,7 +151,7 @@ bool KolizjaZTerenem(float x, float y) {
 
 void OtworzRozmowe(int i) {
     if (Ekran != kEkranMapa) return;
-    dzwiek(0);
+    dzwiek(kDzwiekCpyk);
     StanGry.RozmowaCzas = kCzasStronyRozmowy;
     Rozmowca = i;
     if (StanRuchu.Lacza.WczytajRozmowe) StanRuchu.Lacza.WczytajRozmowe(i);
@@ -293,10 +293,10 @@ void PodniesSkarb(int s) {
     TSkarb& skarb = Skarby[static_cast<std::size_t>(s)];
     TPostac& h = Postacie[kBohater];
     const int rodzaj = skarb.Zawartosc;
-    int dzwiekSkarbu = 16;
+    TDzwiek dzwiekSkarbu = kDzwiekZEfekt;
     if (rodzaj >= 1 && rodzaj <= ZawartoscSkarbu::MaksZloto) {
         h.Zloto += rodzaj;
-        dzwiekSkarbu = 11;
+        dzwiekSkarbu = kDzwiekMonety;
         napisSkarbu("ZŁOTO +"_cp1250.str() + std::to_string(rodzaj), kZolty);
     } else if (rodzaj == ZawartoscSkarbu::Ziele) {
         h.Zdrowie = 100;
@@ -311,7 +311,7 @@ void PodniesSkarb(int s) {
     } else if (rodzaj == ZawartoscSkarbu::Klejnot) {
         const int zloto = (stopienKrainy() + 1) * 50;
         h.Zloto += zloto;
-        dzwiekSkarbu = 11;
+        dzwiekSkarbu = kDzwiekMonety;
         napisSkarbu("ZŁOTO +"_cp1250.str() + std::to_string(zloto), kZolty);
     } else if (rodzaj == ZawartoscSkarbu::KsiegaWiedzy) {
         const int c = Random(kLiczbaKlasBestiariusza) + 1;

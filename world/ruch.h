@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/dzwieki.h"
+
 class TPostac;
 
 inline constexpr float kKrokRuchu = 6.0f;               // pixels a character walks in one frame
@@ -18,7 +20,7 @@ inline constexpr std::uint8_t kKlatkiNapisuSkarbu = 35; // the pick-up message s
 
 // What walking asks of other parts of the game. An empty link does nothing.
 struct TLaczaRuchu {
-    std::function<void(int n)> Dzwiek; // sound effect n
+    std::function<void(TDzwiek n)> Dzwiek;
     // Reads the conversation texts of a character whose conversation has just been opened.
     std::function<void(int postac)> WczytajRozmowe;
     // The quest's progress is looked at again after a quest pick-up was taken.

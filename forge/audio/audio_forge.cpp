@@ -44,11 +44,12 @@ int ForgeAudio(const std::string& contentDir, const std::string& gameDir) {
         return 1;
     }
     try {
-        for (int n = 0; n < sfx::kEffectCount; ++n) {
-            const std::string file = out + "/" + std::string(sfx::kEffectFiles[static_cast<std::size_t>(n)]);
+        for (int n = 0; n < kLiczbaDzwiekow; ++n) {
+            const std::string file = out + "/" + kPlikiDzwiekow[static_cast<std::size_t>(n)];
             if (!Store(file, sfx::EncodeWav(sfx::MakeEffect(n)))) return 1;
         }
-        for (std::string_view name : kSongNames) {
+        for (const char* plik : kPlikiMuzyk) {
+            const std::string_view name = SongName(plik);
             const std::string scoreFile = contentDir + "/music/" + ScoreFileName(name);
             const auto text = ReadFileBytes(scoreFile, 1 << 20);
             if (!text) {
@@ -63,7 +64,7 @@ int ForgeAudio(const std::string& contentDir, const std::string& gameDir) {
                 return 1;
             }
             const std::vector<std::uint8_t> mp3 = sfx::EncodeMp3(sfx::RenderSong(score), kSongKbps);
-            if (!Store(out + "/" + std::string(name) + ".mp3", mp3)) return 1;
+            if (!Store(out + "/" + plik, mp3)) return 1;
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "forge audio: %s\n", e.what());

@@ -1,17 +1,16 @@
 #pragma once
 // The sounds and songs: 17 effects (Sfx/*.wav) and 16 looping songs (Sfx/*.mp3), synthesised from
 // the recipes in forge/audio/ and the scores in content/music/.
-#include <array>
 #include <string>
 #include <string_view>
 
-// The songs in the game's order; song n is read from content/music/<name>.txt and written to
-// Sfx/<name>.mp3.
-inline constexpr std::array<std::string_view, 16> kSongNames = {
-    "Menu",      "InOut",     "WalkaZwykla",    "WalkaSpec",  "WalkaKryptyZwykla", "WalkaKryptySpec",
-    "WalkaNet",  "WalkaBoss", "WalkaFinalBoss", "Krypty",     "MapaLas",           "MapaSawanna",
-    "MapaPlaza", "MapaGory",  "MapaDzungla",    "MapaPieklo",
-};
+#include "common/dzwieki.h"
+
+// The songs are the game's (kPlikiMuzyk, common/dzwieki.h). A song's name is its file name without
+// ".mp3"; its score is content/music/<name>.txt.
+constexpr std::string_view SongName(std::string_view file) {
+    return file.substr(0, file.size() - 4);
+}
 
 // The score of a song in content/music/: the song's own name, but the fights against specialised
 // opponents are scored as fights against the elite (WalkaElita.txt, WalkaKryptyElita.txt).

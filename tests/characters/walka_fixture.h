@@ -25,7 +25,7 @@ struct NagranieWalki final : TWyjscieWalki {
     std::vector<std::array<int, 4>> zanikania; // r, g, b, speed
     std::vector<int> muzyka;
 
-    void Dzwiek(int n) override { dzwieki.push_back(n); }
+    void Dzwiek(TDzwiek n) override { dzwieki.push_back(n); }
     void Zanikaj(int r, int g, int b, float s) override {
         zanikania.push_back({r, g, b, static_cast<int>(s)});
     }

@@ -185,7 +185,7 @@ TEST(SynthMath, MatchesTheLibraryClosely) {
 }
 
 TEST(Synth, EveryEffectIsCleanAndRepeatable) {
-    for (int n = 0; n < sfx::kEffectCount; ++n) {
+    for (int n = 0; n < kLiczbaDzwiekow; ++n) {
         const sfx::Stereo a = sfx::MakeEffect(n);
         ASSERT_GT(a.Frames(), 1000u) << n;
         EXPECT_LT(a.Frames(), static_cast<std::size_t>(3 * sfx::kRate)) << n;
@@ -293,7 +293,8 @@ TEST(Mp3File, IsProducedWithoutTagsAndRepeatably) {
 
 // Every score of the game reads and lasts as long as a song should.
 TEST(GameScores, AllReadAndFitTheirLength) {
-    for (std::string_view name : kSongNames) {
+    for (const char* plik : kPlikiMuzyk) {
+        const std::string_view name = SongName(plik);
         const std::string path = std::string(MORVANE_CONTENT) + "/music/" + ScoreFileName(name);
         std::ifstream in(path);
         ASSERT_TRUE(in) << path;

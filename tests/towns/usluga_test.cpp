@@ -45,7 +45,7 @@ struct Nagranie final : TWyjscieUslugi {
     int muzyka = 0;
     int zapisy = 0;
 
-    void Dzwiek(int n) override { dzwieki.push_back(n); }
+    void Dzwiek(TDzwiek n) override { dzwieki.push_back(n); }
     void Zanikaj(int r, int g, int b) override { zaniki.push_back({r, g, b}); }
     void MuzykaKrainy() override { ++muzyka; }
     void ZapiszBohatera() override { ++zapisy; }
