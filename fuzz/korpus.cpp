@@ -168,15 +168,15 @@ void zGry() {
     std::vector<TPakietSieci> wyslane;
     StanPakietow.Dostarcz = [&wyslane](const TPakietSieci& p) { wyslane.push_back(p); };
     Ustawienia.TrybSieci = TRolaSieci::Gospodarz;
-    WyslijPakiet(6, 0, TRolaSieci::Gospodarz);
+    WyslijPakiet(kPakietBohater, 0, TRolaSieci::Gospodarz);
     Bajty hunter(wyslane.back().Bajty.begin(), wyslane.back().Bajty.end());
     hunter[18] = 2;
     wyslane.clear();
-    WyslijPakiet(5, 0, TRolaSieci::Gospodarz);
-    WyslijPakiet(7, kRodzajStanBohatera, TRolaSieci::Gospodarz);
+    WyslijPakiet(kPakietPozycje, 0, TRolaSieci::Gospodarz);
+    WyslijPakiet(kPakietSterowanie, kRodzajStanBohatera, TRolaSieci::Gospodarz);
     ObsluzLinieCzatu("WITAJ", TRolaSieci::Gospodarz);
-    WyslijPakiet(13, 0, TRolaSieci::Gospodarz);
-    WyslijPakiet(7, kRodzajWalkaStart, TRolaSieci::Gospodarz);
+    WyslijPakiet(kPakietWyzwanie, 0, TRolaSieci::Gospodarz);
+    WyslijPakiet(kPakietSterowanie, kRodzajWalkaStart, TRolaSieci::Gospodarz);
     WyslijZadaniaGospodarza();
     Bajty gra;
     for (const auto& p : wyslane)

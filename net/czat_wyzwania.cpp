@@ -63,7 +63,7 @@ void wyzwij(TRolaSieci trybSieci) {
         return;
     }
     Ekran = kEkranMapa;
-    WyslijPakiet(13, 0, trybSieci);
+    WyslijPakiet(kPakietWyzwanie, 0, trybSieci);
     bohater().WWalce = true;
     drugi().WWalce = true;
     StanProtokolu.WyzwanieWyslane = true;
@@ -81,12 +81,12 @@ void przyjmij(TRolaSieci trybSieci) {
     else if (moja == jego)
         pierwszy = Random(256) < 128 ? 1 : 0;
     StanPakietow.Wychodzacy.Bajty[kBajtPierwszegoRuchu] = pierwszy;
-    WyslijPakiet(14, 0, trybSieci);
+    WyslijPakiet(kPakietZgoda, 0, trybSieci);
     RozpocznijPojedynek(pierwszy == 1, trybSieci);
 }
 
 void odmow(TRolaSieci trybSieci) {
-    WyslijPakiet(7, kRodzajOdmowa, trybSieci);
+    WyslijPakiet(kPakietSterowanie, kRodzajOdmowa, trybSieci);
     StanProtokolu.WyzwanieOtrzymane = false;
     zwolnijBohaterow();
 }
@@ -101,7 +101,7 @@ void daj(std::int32_t kwota, TRolaSieci trybSieci) {
     h.Zloto -= kwota;
     dzwiek(kDzwiekMonety);
     StanPakietow.Wychodzacy.UstawLiczbe(kKwotaDaru, kwota);
-    WyslijPakiet(7, kRodzajZloto, trybSieci);
+    WyslijPakiet(kPakietSterowanie, kRodzajZloto, trybSieci);
     komunikat("PRZEKAZUJESZ "_cp1250.str() + std::to_string(kwota) + " SZTUK ZŁOTA!"_cp1250.str());
 }
 
@@ -110,7 +110,7 @@ void wyslijCzat(const std::string& linia, TRolaSieci trybSieci) {
     TPakietSieci& p = StanPakietow.Wychodzacy;
     p.Bajty[1] = static_cast<std::uint8_t>(n);
     std::copy_n(linia.begin(), n, p.Bajty.begin() + 2);
-    WyslijPakiet(3, 0, trybSieci);
+    WyslijPakiet(kPakietCzat, 0, trybSieci);
     Komunikat(linia.substr(0, n), kBohater, kKolorCzatu);
 }
 
@@ -183,7 +183,7 @@ bool OdrzucWyzwanie(TRolaSieci trybSieci) {
         return true;
     }
     if (s.WyzwanieWyslane) {
-        WyslijPakiet(7, kRodzajWycofane, trybSieci);
+        WyslijPakiet(kPakietSterowanie, kRodzajWycofane, trybSieci);
         s.WyzwanieWyslane = false;
         zwolnijBohaterow();
         return true;
@@ -194,9 +194,9 @@ bool OdrzucWyzwanie(TRolaSieci trybSieci) {
 void ObsluzWyzwanie(const TPakietSieci& p, TRolaSieci trybSieci) {
     if (trybSieci == TRolaSieci::Sam) return;
     TStanProtokolu& s = StanProtokolu;
-    if (p.Typ() == 13) {
+    if (p.Typ() == kPakietWyzwanie) {
         if (Przeciwnik != kBrak) {
-            WyslijPakiet(7, kRodzajNiemozliwe, trybSieci);
+            WyslijPakiet(kPakietSterowanie, kRodzajNiemozliwe, trybSieci);
             return;
         }
         Ekran = kEkranMapa;
@@ -207,7 +207,7 @@ void ObsluzWyzwanie(const TPakietSieci& p, TRolaSieci trybSieci) {
         s.WyzwanieWyslane = false;
         return;
     }
-    if (p.Typ() != 7) return;
+    if (p.Typ() != kPakietSterowanie) return;
     switch (p.Liczba(1)) {
     case kRodzajOdmowa:
     case kRodzajNiemozliwe:

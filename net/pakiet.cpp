@@ -81,24 +81,24 @@ void ustawWalke(bool wWalce, TRolaSieci trybSieci) {
 void WyslijPakiet(std::uint8_t typ, std::int32_t rodzaj, TRolaSieci trybSieci) {
     TPakietSieci& p = StanPakietow.Wychodzacy;
     switch (typ) {
-    case 4:
+    case kPakietZadania:
         for (std::size_t r = 0; r < 5; ++r)
             std::copy(StanPakietow.ZadaniaDoWyslania[r].begin(), StanPakietow.ZadaniaDoWyslania[r].end(),
                       p.Bajty.begin() + static_cast<std::ptrdiff_t>(1 + 12 * r));
         StanPakietow.ZadaniaDoWyslania = {};
         break;
-    case 6:
-    case 13:
-    case 14:
-    case 15:
+    case kPakietBohater:
+    case kPakietWyzwanie:
+    case kPakietZgoda:
+    case kPakietPojedynek:
         PakietZBohatera(p);
         break;
-    case 7:
+    case kPakietSterowanie:
         p.UstawLiczbe(1, rodzaj);
         switch (rodzaj) {
         case kRodzajOdnowienie:
             WypelnijTabliceLosow();
-            wyslijTablice(TablicaLosow, 8, 16, trybSieci);
+            wyslijTablice(TablicaLosow, kPakietTablica, kPakietOdnowienie, trybSieci);
             OdrodzenieSygnal = true;
             return;
         case kRodzajWalkaStart:
@@ -113,7 +113,7 @@ void WyslijPakiet(std::uint8_t typ, std::int32_t rodzaj, TRolaSieci trybSieci) {
             p.UstawLiczbe(13, Postacie[kBohater].Klasa);
             break;
         case kRodzajNowaPrzygoda:
-            wyslijTablice(TablicaLosow, 17, 20, trybSieci);
+            wyslijTablice(TablicaLosow, kPakietNastepnaTablica, kPakietNastepnaTablicaKoniec, trybSieci);
             TablicaLosowNastepna = TablicaLosow;
             if (StanPakietow.NowaPrzygoda) StanPakietow.NowaPrzygoda();
             return;
@@ -121,7 +121,7 @@ void WyslijPakiet(std::uint8_t typ, std::int32_t rodzaj, TRolaSieci trybSieci) {
             break;
         }
         break;
-    case 12:
+    case kPakietGotowy:
         if (GraRozpoczeta) return;
         break;
     default:

@@ -17,7 +17,27 @@ struct TPakietSieci {
     void UstawLiczbe(std::size_t offset, std::int32_t v);
 };
 
-// Sub-kinds of the control packet (type 7) that change the own game.
+// Packet types, the packet's first byte. A shared table travels as four parts of 60 bytes.
+enum TTypPakietu : std::uint8_t {
+    kPakietPowitanie = 1,              // the handshake; the link answers it itself
+    kPakietRuch = 2,                   // a duel move
+    kPakietCzat = 3,                   // a chat line
+    kPakietZadania = 4,                // quest records
+    kPakietPozycje = 5,                // the positions of characters near the hero
+    kPakietBohater = 6,                // the hero, once in the start exchange
+    kPakietSterowanie = 7,             // control: the sub-kind at offset 1
+    kPakietTablica = 8,                // the host's shared table, parts 8, 9, 10 and 11
+    kPakietTablicaKoniec = 11,         // its last part: a waiting client starts on it
+    kPakietGotowy = 12,                // the client has started; the host starts too
+    kPakietWyzwanie = 13,              // a duel challenge with the challenger's hero
+    kPakietZgoda = 14,                 // the challenge taken, with the hero
+    kPakietPojedynek = 15,             // the duel starts, with the hero
+    kPakietOdnowienie = 16,            // the last part of a renewed table (parts 8, 9, 10 and 16)
+    kPakietNastepnaTablica = 17,       // the next adventure's table, parts 17, 18, 19 and 20
+    kPakietNastepnaTablicaKoniec = 20, // its last part: the next adventure begins
+};
+
+// Sub-kinds of the control packet (kPakietSterowanie) that change the own game.
 enum : std::int32_t {
     kRodzajOdnowienie = 1,     // new shared table, revival of dead monsters
     kRodzajWalkaStart = 2,     // the sender's fight began; offset 5: the opponent
@@ -40,7 +60,7 @@ struct TStanPakietow {
 };
 extern TStanPakietow StanPakietow;
 
-// The own hero's description for types 6, 13, 14 and 15 (offsets 1..50).
+// The own hero's description for the hero packets (types 6, 13, 14 and 15; offsets 1..50).
 void PakietZBohatera(TPakietSieci& pakiet);
 
 // Fills the outgoing packet for the type (and, for type 7, the sub-kind), applies its effects on

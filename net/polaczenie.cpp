@@ -37,7 +37,7 @@ void liczPakiet() {
 
 TPakietSieci powitanie() {
     TPakietSieci p;
-    p.Bajty[0] = 1;
+    p.Bajty[0] = kPakietPowitanie;
     p.Bajty[1] = kKodPowitania;
     return p;
 }
@@ -86,7 +86,7 @@ void TPolaczenie::nowyGracz(tcp::Connection c) {
 }
 
 void TPolaczenie::pakietSerwera(const TPakietSieci& p) {
-    if (p.Typ() != 1) {
+    if (p.Typ() != kPakietPowitanie) {
         if (NaPakiet) NaPakiet(p);
         return;
     }
@@ -101,7 +101,7 @@ void TPolaczenie::pakietSerwera(const TPakietSieci& p) {
 }
 
 void TPolaczenie::pakietKlienta(const TPakietSieci& p) {
-    if (p.Typ() != 1) {
+    if (p.Typ() != kPakietPowitanie) {
         if (NaPakiet) NaPakiet(p);
         return;
     }
@@ -192,16 +192,16 @@ void WyslijZadaniaGospodarza() {
     const TRolaSieci tryb = Ustawienia.TrybSieci;
     for (int q = 1; q <= LiczbaZadan; ++q) {
         ZglosZadanie(q, false, false);
-        if (q % 5 == 0 || q == LiczbaZadan) WyslijPakiet(4, 0, tryb);
+        if (q % 5 == 0 || q == LiczbaZadan) WyslijPakiet(kPakietZadania, 0, tryb);
     }
-    WyslijPakiet(7, kRodzajProsbaOdswiezenia, tryb);
+    WyslijPakiet(kPakietSterowanie, kRodzajProsbaOdswiezenia, tryb);
 }
 
 void PodlaczSiec() {
     // What the rules below tell the other game goes out as packets.
     StanWalki.Lacza.WalkaRozpoczeta = [](int przeciwnik) {
         StanPakietow.Wychodzacy.UstawLiczbe(5, przeciwnik);
-        WyslijPakiet(7, kRodzajWalkaStart, Ustawienia.TrybSieci);
+        WyslijPakiet(kPakietSterowanie, kRodzajWalkaStart, Ustawienia.TrybSieci);
     };
     StanWalki.Lacza.WalkaZakonczona = [](const TPostac& bohater, const TPostac& przeciwnik) {
         TPakietSieci& pakiet = StanPakietow.Wychodzacy;
@@ -210,7 +210,7 @@ void PodlaczSiec() {
         pakiet.UstawLiczbe(13, bohater.Zdrowie);
         std::copy(przeciwnik.Przedmioty.begin(), przeciwnik.Przedmioty.end(), pakiet.Bajty.begin() + 41);
         std::copy(przeciwnik.Czary.begin(), przeciwnik.Czary.end(), pakiet.Bajty.begin() + 51);
-        WyslijPakiet(7, kRodzajWalkaKoniec, Ustawienia.TrybSieci);
+        WyslijPakiet(kPakietSterowanie, kRodzajWalkaKoniec, Ustawienia.TrybSieci);
     };
     StanWalki.Lacza.RuchPojedynku = [](int kod, int r) {
         const TStanWalki& s = StanWalki;
@@ -223,20 +223,22 @@ void PodlaczSiec() {
         p.UstawLiczbe(kRuchRzutObrony, s.RzutObrony);
         p.UstawLiczbe(kRuchObrazeniaBazowe, s.ObrazeniaBazowe);
         p.UstawLiczbe(kRuchRzutUcieczki, r);
-        WyslijPakiet(2, 0, Ustawienia.TrybSieci);
+        WyslijPakiet(kPakietRuch, 0, Ustawienia.TrybSieci);
     };
     StanRuchu.Lacza.SkarbWziety = [](int skarb) {
         StanPakietow.Wychodzacy.UstawLiczbe(5, skarb);
-        WyslijPakiet(7, kRodzajSkarbWziety, Ustawienia.TrybSieci);
+        WyslijPakiet(kPakietSterowanie, kRodzajSkarbWziety, Ustawienia.TrybSieci);
     };
-    StanKroku.Lacza.NowaPrzygoda = [] { WyslijPakiet(7, kRodzajNowaPrzygoda, Ustawienia.TrybSieci); };
+    StanKroku.Lacza.NowaPrzygoda = [] {
+        WyslijPakiet(kPakietSterowanie, kRodzajNowaPrzygoda, Ustawienia.TrybSieci);
+    };
     StanPakietow.Dostarcz = [](const TPakietSieci& p) { Polaczenie.Wyslij(p); };
     Polaczenie.NaPakiet = [](const TPakietSieci& p) { ObsluzPakiet(p, Ustawienia.TrybSieci); };
     Polaczenie.WyslijTablice = [] {
         for (std::size_t czesc = 0; czesc < 4; ++czesc) {
             std::copy_n(TablicaLosow.begin() + static_cast<std::ptrdiff_t>(60 * czesc), 60,
                         StanPakietow.Wychodzacy.Bajty.begin() + 1);
-            WyslijPakiet(static_cast<std::uint8_t>(8 + czesc), 0, Ustawienia.TrybSieci);
+            WyslijPakiet(static_cast<std::uint8_t>(kPakietTablica + czesc), 0, Ustawienia.TrybSieci);
         }
     };
     StanProtokolu.Lacza.RozpocznijPoPolaczeniu = [] {

@@ -30,7 +30,7 @@ std::string ImieZPakietu(const TPakietSieci& p) {
 
 constexpr std::size_t kMaksCzat = 59;
 constexpr std::uint8_t kPakietBossa = 255;
-constexpr std::uint8_t kOstatniTyp = 20;
+constexpr std::uint8_t kOstatniTyp = kPakietNastepnaTablicaKoniec;
 constexpr std::uint16_t kWolnyWpis = 0xFFFF;
 constexpr std::uint16_t kMaskaPozycji = 0x7FFF;
 
@@ -182,7 +182,7 @@ void sterowanie(const TPakietSieci& p, TRolaSieci trybSieci) {
         if (wymianaStartowa()) StanGry.OdswiezSwiat = true;
         break;
     case kRodzajProsbaOdswiezenia:
-        if (wymianaStartowa()) WyslijPakiet(7, kRodzajOdswiez, trybSieci);
+        if (wymianaStartowa()) WyslijPakiet(kPakietSterowanie, kRodzajOdswiez, trybSieci);
         break;
     case kRodzajOdmowa:
     case kRodzajNiemozliwe:
@@ -228,16 +228,16 @@ void bohaterPartnera(const TPakietSieci& p, TRolaSieci trybSieci) {
 
 bool PakietPoprawny(const TPakietSieci& p) {
     switch (p.Typ()) {
-    case 3:
+    case kPakietCzat:
         return p.Bajty[1] <= kMaksCzat;
-    case 5:
+    case kPakietPozycje:
         return pozycjePoprawne(p);
-    case 6:
-    case 13:
-    case 14:
-    case 15:
+    case kPakietBohater:
+    case kPakietWyzwanie:
+    case kPakietZgoda:
+    case kPakietPojedynek:
         return blokBohateraPoprawny(p);
-    case 7:
+    case kPakietSterowanie:
         return sterowaniePoprawne(p);
     default:
         return true;
@@ -267,7 +267,7 @@ void Gracz2ZPakietu(const TPakietSieci& p) {
 }
 
 void RozpocznijPojedynek(bool pierwszyRuch, TRolaSieci trybSieci) {
-    WyslijPakiet(15, 0, trybSieci);
+    WyslijPakiet(kPakietPojedynek, 0, trybSieci);
     // A move left over from an earlier duel must not be replayed in this one.
     RuchGracza2 = TStanProtokolu::pustyRuch();
     Przeciwnik = Gracz2;
@@ -276,74 +276,74 @@ void RozpocznijPojedynek(bool pierwszyRuch, TRolaSieci trybSieci) {
 
 void ObsluzPakiet(const TPakietSieci& p, TRolaSieci trybSieci) {
     if (trybSieci == TRolaSieci::Sam) return;
-    if (p.Typ() == 0 || p.Typ() == 1 || p.Typ() > kOstatniTyp) return;
+    if (p.Typ() == 0 || p.Typ() == kPakietPowitanie || p.Typ() > kOstatniTyp) return;
     if (!PakietPoprawny(p)) {
         ++StanProtokolu.Odrzucone;
         return;
     }
     switch (p.Typ()) {
-    case 2:
+    case kPakietRuch:
         RuchGracza2 = p;
         break;
-    case 3: {
+    case kPakietCzat: {
         // Characters the font lacks are left out.
         const std::string tekst(p.Bajty.begin() + 2, p.Bajty.begin() + 2 + p.Bajty[1]);
         Komunikat(TylkoZnakiCzcionki(tekst), Gracz2, kKolorBialy);
         break;
     }
-    case 4:
+    case kPakietZadania:
         PrzyjmijZadania(std::span<const std::uint8_t, TPakietSieci::kRozmiar>(p.Bajty));
         break;
-    case 5:
+    case kPakietPozycje:
         przyjmijPozycje(p);
         break;
-    case 6:
+    case kPakietBohater:
         // The other hero arrives once, in the start exchange; sent again it would restart our play.
         if (StanProtokolu.BohaterPartnera) break;
         StanProtokolu.BohaterPartnera = true;
         bohaterPartnera(p, trybSieci);
         break;
-    case 7:
+    case kPakietSterowanie:
         sterowanie(p, trybSieci);
         break;
-    case 8:
-    case 9:
-    case 10:
-        kopiujTablice(p, TablicaLosow, static_cast<std::size_t>(p.Typ() - 8));
+    case kPakietTablica:
+    case kPakietTablica + 1:
+    case kPakietTablica + 2:
+        kopiujTablice(p, TablicaLosow, static_cast<std::size_t>(p.Typ() - kPakietTablica));
         break;
-    case 11:
+    case kPakietTablicaKoniec:
         // Only the client waiting for the host's table starts its game on it.
         kopiujTablice(p, TablicaLosow, 3);
         if (trybSieci != TRolaSieci::Klient || GraRozpoczeta || Przejscie != 6) break;
-        WyslijPakiet(12, 0, trybSieci);
+        WyslijPakiet(kPakietGotowy, 0, trybSieci);
         if (StanProtokolu.Lacza.RozpocznijPoPolaczeniu) StanProtokolu.Lacza.RozpocznijPoPolaczeniu();
         break;
-    case 12:
+    case kPakietGotowy:
         if (trybSieci != TRolaSieci::Gospodarz || GraRozpoczeta || Przejscie != 6) break;
         if (StanProtokolu.Lacza.RozpocznijPoPolaczeniu) StanProtokolu.Lacza.RozpocznijPoPolaczeniu();
         break;
-    case 13:
+    case kPakietWyzwanie:
         Gracz2ZPakietu(p);
         if (StanProtokolu.Lacza.Wyzwania) StanProtokolu.Lacza.Wyzwania(p);
         break;
-    case 14:
+    case kPakietZgoda:
         if (!StanProtokolu.WyzwanieWyslane) break;
         Gracz2ZPakietu(p);
         RozpocznijPojedynek(p.Bajty[51] == 0, trybSieci);
         break;
-    case 15:
+    case kPakietPojedynek:
         Gracz2ZPakietu(p);
         break;
-    case 16:
+    case kPakietOdnowienie:
         kopiujTablice(p, TablicaLosow, 3);
         OdrodzenieSygnal = true;
         break;
-    case 17:
-    case 18:
-    case 19:
-        kopiujTablice(p, TablicaLosowNastepna, static_cast<std::size_t>(p.Typ() - 17));
+    case kPakietNastepnaTablica:
+    case kPakietNastepnaTablica + 1:
+    case kPakietNastepnaTablica + 2:
+        kopiujTablice(p, TablicaLosowNastepna, static_cast<std::size_t>(p.Typ() - kPakietNastepnaTablica));
         break;
-    case 20:
+    case kPakietNastepnaTablicaKoniec:
         kopiujTablice(p, TablicaLosowNastepna, 3);
         if (StanPakietow.NowaPrzygoda) StanPakietow.NowaPrzygoda();
         break;
@@ -365,12 +365,12 @@ void WyslijKolejke(TRolaSieci trybSieci) {
                 ustawSlowo(p, 3 + 6 * e, w.X);
                 ustawSlowo(p, 5 + 6 * e, w.Y);
             }
-            WyslijPakiet(5, 0, trybSieci);
+            WyslijPakiet(kPakietPozycje, 0, trybSieci);
         }
     }
     const auto& kolejka = StanPakietow.ZadaniaDoWyslania;
     const bool cos = std::any_of(kolejka.begin(), kolejka.end(), [](const auto& r) {
         return r[0] != 0 || r[1] != 0 || r[2] != 0 || r[3] != 0;
     });
-    if (cos) WyslijPakiet(4, 0, trybSieci);
+    if (cos) WyslijPakiet(kPakietZadania, 0, trybSieci);
 }

@@ -85,7 +85,7 @@ void TOknoGry::OmegaCzasTimer() {
     // 8. The world's clock and the periodic renewal of the shared table (host and alone).
     ++KlatkaSwiata;
     if (Ustawienia.TrybSieci != TRolaSieci::Klient && GraTrwa && KlatkaSwiata % kOkresOdnowienia == 0)
-        WyslijPakiet(7, kRodzajOdnowienie, Ustawienia.TrybSieci);
+        WyslijPakiet(kPakietSterowanie, kRodzajOdnowienie, Ustawienia.TrybSieci);
 
     // 9. The world steps: the hero's route, every character, the camera.
     KrokSwiata(*this);

@@ -36,7 +36,7 @@ void PodlaczLacza() {
     p.NumerPrzygody = [] { return static_cast<int>(NumerPrzygody); };
     p.Kraina = [] { return static_cast<int>(Kraina); };
     p.WyczyscSciezke = [] { Sciezka.Reset(); };
-    p.WyslijStanBohatera = [] { WyslijPakiet(7, kRodzajStanBohatera, Ustawienia.TrybSieci); };
+    p.WyslijStanBohatera = [] { WyslijPakiet(kPakietSterowanie, kRodzajStanBohatera, Ustawienia.TrybSieci); };
 
     TLaczaZapisu& z = StanZapisu.Lacza;
     z.ZapiszZadania = [](TRekordZapisu& rekord) {

@@ -218,7 +218,7 @@ void StartGry(TOknoGry&) {
     Klatka = 1;
     KlatkaSwiata = 1;
     Przejscie = 1;
-    WyslijPakiet(6, 0, Ustawienia.TrybSieci);
+    WyslijPakiet(kPakietBohater, 0, Ustawienia.TrybSieci);
 }
 
 void NowaPrzygoda(TOknoGry& gra) {
@@ -253,7 +253,7 @@ void NowaPrzygoda(TOknoGry& gra) {
     Ekran = kEkranMapa;
     Tryb = kTrybSwiat;
     h.Zdrowie = 100;
-    WyslijPakiet(7, kRodzajStanBohatera, Ustawienia.TrybSieci);
+    WyslijPakiet(kPakietSterowanie, kRodzajStanBohatera, Ustawienia.TrybSieci);
     gra.WybierzMuzyke(kMuzykaMapa);
     Komunikat("POCZĄTEK NOWEJ PRZYGODY!"_cp1250, kBezMowcy, kKolorZolty);
 }

@@ -125,7 +125,7 @@ void KrokSwiata(int myszX, int myszY) {
             PakietP1 = kKlasaPrzekletego;
             Komunikat(h.Imie + " ZOSTAŁ PRZEKLĘTY!"_cp1250.str(), kBezMowcy, kPurpurowy);
         }
-        WyslijPakiet(7, kRodzajStanBohatera, Ustawienia.TrybSieci);
+        WyslijPakiet(kPakietSterowanie, kRodzajStanBohatera, Ustawienia.TrybSieci);
     }
 
     // E..G.

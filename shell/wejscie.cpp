@@ -131,7 +131,7 @@ void PrzyciskBoczny(TOknoGry& gra, std::uint8_t przycisk) {
         if (!UzyjNaMapie(h, przycisk)) return;
         gra.GrajDzwiek(kDzwiekZEfekt);
     }
-    WyslijPakiet(7, kRodzajStanBohatera, Ustawienia.TrybSieci);
+    WyslijPakiet(kPakietSterowanie, kRodzajStanBohatera, Ustawienia.TrybSieci);
 }
 
 // Step 4 of a left button release: the panels of a running game.
