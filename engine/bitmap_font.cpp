@@ -8,6 +8,10 @@
 const std::string TOmegaBitmapFont::kDefaultCharacters =
     "AĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWXYZŹŻVQ1234567890?.,!-+/%(): "_cp1250.str();
 
+bool TOmegaBitmapFont::HasDefaultGlyph(char c) {
+    return kDefaultCharacters.find(c) != std::string::npos;
+}
+
 void TOmegaBitmapFont::SetOmegaImageList(TOmegaImageList* list) {
     list_ = list;
     recompute();

@@ -27,6 +27,8 @@ class TOmegaBitmapFont {
     // The glyph set of the game's sheets: capitals with the Polish letters, digits, a few signs
     // and the space (the last glyph).
     static const std::string kDefaultCharacters;
+    // Whether the set above has a glyph for the character (code page 1250).
+    static bool HasDefaultGlyph(char c);
     // The most characters one PrintFast call draws; the rest of a longer text is dropped.
     static constexpr std::size_t kMaxFastText = 1023;
 

@@ -8,6 +8,7 @@
 #include "common/losowanie.h"
 #include "common/srodowisko.h"
 #include "common/stan_gry.h"
+#include "engine/bitmap_font.h"
 #include "engine/cp1250.h"
 #include "net/protokol.h"
 #include "shell/nakladki.h"
@@ -24,7 +25,6 @@ constexpr std::size_t kBajtPierwszegoRuchu = 51;
 constexpr std::size_t kKwotaDaru = 5;
 constexpr std::size_t kNajkrotszyDar = 6;
 constexpr std::size_t kNajdluzszyDar = 9;
-constexpr auto kWielkie = "ĄĆĘŁŃÓŚŹŻ"_cp1250;
 constexpr std::string_view kPrzedrostekDaru = "/DAJ ";
 
 TPostac& bohater() {
@@ -116,19 +116,11 @@ void wyslijCzat(const std::string& linia, TRolaSieci trybSieci) {
 
 } // namespace
 
-bool ZnakCzcionki(std::uint8_t c) {
-    if (c == ' ' || c == '+' || c == '-' || c == '.') return true;
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) return true;
-    if (std::string_view("!%(),/:?").find(static_cast<char>(c)) != std::string_view::npos) return true;
-    const std::string_view w = kWielkie.view();
-    return std::any_of(w.begin(), w.end(), [c](char z) { return static_cast<std::uint8_t>(z) == c; });
-}
-
 std::string TylkoZnakiCzcionki(std::string_view tekst) {
     std::string wynik;
     wynik.reserve(tekst.size());
     for (const char z : tekst)
-        if (ZnakCzcionki(static_cast<std::uint8_t>(z))) wynik.push_back(z);
+        if (TOmegaBitmapFont::HasDefaultGlyph(z)) wynik.push_back(z);
     return wynik;
 }
 

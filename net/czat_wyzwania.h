@@ -26,9 +26,6 @@ struct TStanCzatu {
 };
 extern TStanCzatu StanCzatu;
 
-// Whether the character (code page 1250) is one of the game font's: space, + - . digits, A..Z, the
-// Polish capitals and ! % ( ) , / : ?
-bool ZnakCzcionki(std::uint8_t c);
 // The text with every character the font lacks left out (a chat line from the other game).
 std::string TylkoZnakiCzcionki(std::string_view tekst);
 

@@ -7,6 +7,7 @@
 #include "characters/postac.h"
 #include "common/liczby.h"
 #include "common/stan_gry.h"
+#include "engine/bitmap_font.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "net/pakiet.h"
@@ -44,16 +45,14 @@ int Wielka(int c) {
     return c;
 }
 
-// Characters a name and a chat line both take.
-bool ZnakImienia(int c) {
-    if (c == ' ' || c == '+' || c == '-' || c == '.') return true;
-    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) return true;
-    return std::any_of(kWielkie.view().begin(), kWielkie.view().end(), [c](char w) { return Bajt(w) == c; });
+// Characters a chat line takes: every one the font has.
+bool ZnakCzatu(int c) {
+    return c >= 0 && c <= 255 && TOmegaBitmapFont::HasDefaultGlyph(static_cast<char>(c));
 }
 
-// Characters only the chat line takes.
-bool ZnakCzatu(int c) {
-    return std::string_view("!%(),/:?").find(static_cast<char>(c)) != std::string_view::npos;
+// Characters a name takes: those of the chat line but the signs ! % ( ) , / : ?
+bool ZnakImienia(int c) {
+    return ZnakCzatu(c) && std::string_view("!%(),/:?").find(static_cast<char>(c)) == std::string_view::npos;
 }
 
 bool RozmowaOtwarta() {
@@ -111,7 +110,7 @@ void Pisz(int c) {
     if (CzatOtwarty) {
         if (c == kZnakBackspace) {
             if (!LiniaCzatu.empty()) LiniaCzatu.pop_back();
-        } else if ((ZnakImienia(c) || ZnakCzatu(c)) && LiniaCzatu.size() < kMaksLiniaCzatu) {
+        } else if (ZnakCzatu(c) && LiniaCzatu.size() < kMaksLiniaCzatu) {
             LiniaCzatu.push_back(static_cast<char>(c));
         }
     }

@@ -30,14 +30,13 @@ bool Blad(const std::string& plik, std::size_t linia, const std::string& opis) {
 
 // One UTF-8 line into code page 1250, every character one the game font can draw.
 bool LiniaTpp(const std::string& plik, std::size_t nr, std::string_view utf8, std::string& wynik) {
-    const std::string& glify = TOmegaBitmapFont::kDefaultCharacters;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         char32_t znak = 0;
         const std::size_t dlugosc = cp1250::DecodeUtf8(utf8, pos, znak);
         unsigned char bajt = 0;
         if (dlugosc == 0) return Blad(plik, nr, "broken UTF-8");
-        if (!cp1250::FromUnicode(znak, bajt) || glify.find(static_cast<char>(bajt)) == std::string::npos) {
+        if (!cp1250::FromUnicode(znak, bajt) || !TOmegaBitmapFont::HasDefaultGlyph(static_cast<char>(bajt))) {
             char kod[16];
             std::snprintf(kod, sizeof kod, "U+%04X", static_cast<unsigned>(znak));
             return Blad(plik, nr, std::string("a character the game font cannot draw: ") + kod);

@@ -1,5 +1,6 @@
 #include "forge/world/budowa_swiata.h"
 
+#include "engine/bitmap_font.h"
 #include "engine/cp1250.h"
 #include "forge/world/budowa_wewn.h"
 
@@ -47,38 +48,6 @@ int TBudowa::IndeksWyspy(const std::string& id) const {
     return -1;
 }
 
-namespace {
-
-// The characters of the game font besides the capital letters and digits.
-bool ZnakCzcionki(unsigned char z) {
-    if (z >= 'A' && z <= 'Z') return true;
-    if (z >= '0' && z <= '9') return true;
-    switch (z) {
-    case ' ':
-    case '?':
-    case '.':
-    case ',':
-    case '!':
-    case '-':
-    case '+':
-    case '/':
-    case '%':
-    case '(':
-    case ')':
-    case ':':
-        return true;
-    default:
-        break;
-    }
-    // The Polish capitals in code page 1250: Ą Ć Ę Ł Ń Ó Ś Ź Ż.
-    static constexpr unsigned char kPolskie[] = {0xA5, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0x8C, 0x8F, 0xAF};
-    for (unsigned char p : kPolskie)
-        if (z == p) return true;
-    return false;
-}
-
-} // namespace
-
 std::unique_ptr<TSwiat> TBudowa::Buduj() {
     // The class table.
     for (const TKlasaTresc& k : t_.Klasy) {
@@ -88,7 +57,7 @@ std::unique_ptr<TSwiat> TBudowa::Buduj() {
         if (kl.Nazwa.empty() || kl.Nazwa.size() > TKlasa::kMaxName)
             Blad("class " + std::to_string(k.Nr) + " needs a name of 1..15 characters");
         for (char z : kl.Nazwa)
-            if (!ZnakCzcionki(static_cast<unsigned char>(z)))
+            if (!TOmegaBitmapFont::HasDefaultGlyph(z))
                 Blad("class " + std::to_string(k.Nr) + " \"" + k.Nazwa +
                      "\" uses a character the game font lacks");
         kl.Ofensywa = static_cast<std::uint8_t>(k.Atak);

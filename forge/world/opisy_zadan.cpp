@@ -1,5 +1,6 @@
 #include "forge/world/opisy_zadan.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -31,7 +32,6 @@ OpisyZadanTpp(const std::string& json, const swiat::TTrescSwiata& tresc, std::ve
     std::set<int> zadania;
     for (const swiat::TZadanieTresc& z : tresc.Zadania)
         zadania.insert(z.Nr);
-    const std::string& glify = TOmegaBitmapFont::kDefaultCharacters;
 
     std::set<int> opisane;
     for (const nlohmann::json& o : j["opisy"]) {
@@ -65,7 +65,8 @@ OpisyZadanTpp(const std::string& json, const swiat::TTrescSwiata& tresc, std::ve
                 bledy.push_back(kto + ": \"" + utf8 + "\" is longer than " +
                                 std::to_string(kMaksDlugoscOpisuZadania) + " characters");
             // The font has capitals only; anything else would not be drawn.
-            if (Cp1250ToUtf8(linia) != utf8 || linia.find_first_not_of(glify) != std::string::npos)
+            if (Cp1250ToUtf8(linia) != utf8 ||
+                !std::all_of(linia.begin(), linia.end(), TOmegaBitmapFont::HasDefaultGlyph))
                 bledy.push_back(kto + ": \"" + utf8 + "\" has a character the font cannot draw");
             plik += linia + "\r\n";
         }

@@ -100,7 +100,6 @@ class TPisarz {
 
     // One UTF-8 line into code page 1250, checked against the font and the box.
     std::string Linia(const std::string& utf8, const std::string& plik) {
-        const std::string& glify = TOmegaBitmapFont::kDefaultCharacters;
         std::string wynik;
         std::size_t pos = 0;
         while (pos < utf8.size()) {
@@ -113,7 +112,7 @@ class TPisarz {
             }
             pos += dlugosc;
             if (!cp1250::FromUnicode(znak, bajt) ||
-                (bajt != '#' && bajt != '@' && glify.find(static_cast<char>(bajt)) == std::string::npos)) {
+                (bajt != '#' && bajt != '@' && !TOmegaBitmapFont::HasDefaultGlyph(static_cast<char>(bajt)))) {
                 Blad(plik + ": a character the game font cannot draw in \"" + utf8 + "\"");
                 return wynik;
             }

@@ -30,6 +30,14 @@ TEST(BitmapFontCharacters, TheGameSetHas57GlyphsEndingWithTheSpace) {
     EXPECT_EQ(font.GlyphOf(' '), 56);
     EXPECT_EQ(font.GlyphOf('a'), -1);
     EXPECT_EQ(font.GlyphOf('\r'), -1);
+    // Exactly the bytes of the set have a glyph, the zero byte included among those that have none.
+    int withGlyph = 0;
+    for (int b = 0; b < 256; ++b)
+        if (TOmegaBitmapFont::HasDefaultGlyph(static_cast<char>(b))) ++withGlyph;
+    EXPECT_EQ(withGlyph, 57);
+    EXPECT_TRUE(TOmegaBitmapFont::HasDefaultGlyph(static_cast<char>(0xAF)));  // Ż
+    EXPECT_FALSE(TOmegaBitmapFont::HasDefaultGlyph(static_cast<char>(0xBF))); // ż
+    EXPECT_FALSE(TOmegaBitmapFont::HasDefaultGlyph('\0'));
 }
 
 TEST_F(BitmapFontTest, SwitchingSheetsTakesTheSheetsTileSize) {
