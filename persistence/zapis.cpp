@@ -247,6 +247,27 @@ void CzytajSloty(const std::string& folder) {
     }
 }
 
+void ZacznijStartGry() {
+    auto& s = StanZapisu;
+    PozycjaLosu = 0;
+    StanGry.Bohater = kBohater;
+    StanGry.Gracz2 = kGracz2;
+    if (s.Lacza.ResetSwiata) s.Lacza.ResetSwiata();
+
+    StanGry.MenuStan = 0;
+    StanGry.WpisImienia = false;
+    StanGry.Przeciwnik = kBrak;
+    StanGry.RozmowaCzas = 0;
+    if (s.Lacza.PrzerwijCele) s.Lacza.PrzerwijCele();
+}
+
+void DokonczStartGry(TRolaSieci trybSieci) {
+    auto& s = StanZapisu;
+    StanGry.PakietP1 = Postacie[kBohater].Klasa;
+    if (trybSieci == TRolaSieci::Gospodarz && s.Lacza.ZglosZadania) s.Lacza.ZglosZadania();
+    if (trybSieci == TRolaSieci::Klient) s.GraKlienta = true;
+}
+
 bool ZaladujSlot(int wybranySlot, TRolaSieci trybSieci) {
     if (wybranySlot < 1 || wybranySlot > PlikSlotu::LiczbaSlotow) return false;
     auto& s = StanZapisu;
@@ -261,16 +282,7 @@ bool ZaladujSlot(int wybranySlot, TRolaSieci trybSieci) {
         Wiedza[k] = static_cast<std::uint16_t>(std::min(wiedza, kMaksWiedza));
     }
 
-    PozycjaLosu = 0;
-    StanGry.Bohater = kBohater;
-    StanGry.Gracz2 = kGracz2;
-    if (s.Lacza.ResetSwiata) s.Lacza.ResetSwiata();
-
-    StanGry.MenuStan = 0;
-    StanGry.WpisImienia = false;
-    StanGry.Przeciwnik = kBrak;
-    StanGry.RozmowaCzas = 0;
-    if (s.Lacza.PrzerwijCele) s.Lacza.PrzerwijCele();
+    ZacznijStartGry();
 
     const auto dodatki = static_cast<std::uint8_t>(r.Bajt(UkladZapisu::Flagi) & FlagiZapisu::Dodatki);
     if (s.Lacza.UstawKupioneDodatki) s.Lacza.UstawKupioneDodatki(dodatki);
@@ -280,12 +292,10 @@ bool ZaladujSlot(int wybranySlot, TRolaSieci trybSieci) {
     TPostac& h = Postacie[kBohater];
     WczytajBohatera(r, h);
 
-    StanGry.PakietP1 = h.Klasa;
     Kraina = r.Bajt(UkladZapisu::Kraina);
 
     if (s.Lacza.WczytajZadania) s.Lacza.WczytajZadania(r);
-    if (trybSieci == TRolaSieci::Gospodarz && s.Lacza.ZglosZadania) s.Lacza.ZglosZadania();
-    if (trybSieci == TRolaSieci::Klient) s.GraKlienta = true;
+    DokonczStartGry(trybSieci);
     return true;
 }
 

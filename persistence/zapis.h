@@ -282,6 +282,15 @@ void CzytajSloty(const std::string& folder);
 // Deletes slot file n; a missing file or an error does nothing.
 void UsunSlot(const std::string& folder, int n);
 
+// The start of a game, new (the menu's NowaGra) or loaded (ZaladujSlot), begins and ends alike.
+// The beginning: the shared table from its first place, the own hero and the other player in their
+// places, the world rebuilt, the menu's main screen with the name field and any conversation
+// closed, no opponent, the walk to a building and the held button dropped.
+void ZacznijStartGry();
+// The end, once the hero stands: his class into the packets' first player, a host's quests sent
+// to the other game, a client's game marked as one.
+void DokonczStartGry(TRolaSieci trybSieci);
+
 // Makes Zapis the record of slot wybranySlot (1..6, as Sloty holds it) and applies it to the own
 // hero and the game: counters (knowledge raised to kills div 20, at most 50), world reset, the
 // bought extras, the hero on the surface at his home point, the quests (a host reports

@@ -23,11 +23,6 @@ TStanMenu StanMenu;
 
 namespace {
 
-void PrzerwijCele() {
-    Trzymanie = false;
-    CelBudynek = -1;
-}
-
 // The first word of the map names the transporter whose exits are the start cells; the hero's
 // region comes from its kind (84..89 a fixed region, 90 the ground he arrives on).
 void UstawKraineStartu(const TPostac& h) {
@@ -140,18 +135,8 @@ void WyposazBohatera(TPostac& h, int klasa) {
 }
 
 void NowaGra() {
-    auto& g = StanGry;
     WyczyscPostepGry();
-    PozycjaLosu = 0;
-    g.Bohater = kBohater;
-    g.Gracz2 = kGracz2;
-    ResetSwiata();
-
-    g.MenuStan = kMenuGlowne;
-    g.WpisImienia = false;
-    g.Przeciwnik = kBrak;
-    g.RozmowaCzas = 0;
-    PrzerwijCele();
+    ZacznijStartGry();
     AktualnySlot = WybranySlot;
     if (StanZapisu.Lacza.UstawKupioneDodatki) StanZapisu.Lacza.UstawKupioneDodatki(0);
 
@@ -180,10 +165,7 @@ void NowaGra() {
     WyposazBohatera(h, WybranaKlasa);
 
     UstawKraineStartu(h);
-    g.PakietP1 = h.Klasa;
-    if (Ustawienia.TrybSieci == TRolaSieci::Gospodarz && StanZapisu.Lacza.ZglosZadania)
-        StanZapisu.Lacza.ZglosZadania();
-    if (Ustawienia.TrybSieci == TRolaSieci::Klient) GraKlienta = true;
+    DokonczStartGry(Ustawienia.TrybSieci);
 }
 
 void StartGry(TOknoGry&) {
