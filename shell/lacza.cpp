@@ -1,6 +1,7 @@
 #include "shell/lacza.h"
 
 #include "characters/katalog.h"
+#include "characters/klasa.h"
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "characters/walka_ekran.h"
@@ -77,6 +78,7 @@ void ResetujCalyStan() {
     StanLosow.reset();
     StanPakietow.reset();
     StanKatalogu.reset();
+    Klasy = TKlasy{};
     StanZapisu.reset();
     StanZadan.reset();
     StanPaneluZadan.reset();

@@ -3,6 +3,6 @@
 // slots): which fight runs, which adventure, which region, the hero's route, the quests in a save.
 void PodlaczLacza();
 
-// Every subsystem's state back to the program-start values, and the links joined again (tests
-// call it before each case).
+// Every subsystem's state and the class table back to the program-start values, and the links
+// joined again (tests call it before each case).
 void ResetujCalyStan();
