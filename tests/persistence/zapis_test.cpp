@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "characters/klasa.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "engine/file_io.h"
+#include "shell/lacza.h"
 #include "world/mapa.h"
 
 namespace {
@@ -54,14 +54,8 @@ class ZapisTest : public ::testing::Test {
         fs::remove_all(folder_);
     }
     static void ResetAll() {
-        StanZapisu.reset();
-        StanPostaci.reset();
-        StanGry.reset();
-        StanMapy.reset();
-        StanLosow.reset();
+        ResetujCalyStan();
         RandSeed(1234);
-        for (auto& k : Klasy)
-            k = TKlasa{};
     }
 
     // A hero with a different value in every saved field.
