@@ -58,6 +58,7 @@ constexpr long kCierpliwosc = 30L * 60 * 5;   // one target is followed for five
 constexpr long kUstapPo = 30 * 15;            // standing this long, the hero makes way
 constexpr long kUstapNa = 30 * 5;             // for this long
 constexpr int kZasiegUstapienia = 6;          // cells around the hero looked at for open ground
+constexpr long kDrgniecieDo = 30 * 10;        // in one cell longer than this, the hero stands
 
 TPostac& H() {
     return Postacie[kBohater];
@@ -792,7 +793,15 @@ void TAutogracz::idzDo(TCel cel) {
         cel.Miejsce = MiejscePostaci(P(cel.Indeks));
     const TPostac& h = H();
     const long teraz = s_.Klatka();
-    const bool rusza = std::fabs(h.X - ostatnieX_) + std::fabs(h.Y - ostatnieY_) > 0.0f;
+    const TMiejsce pole = MiejscePostaci(h);
+    if (!(pole == ostatniePole_)) {
+        ostatniePole_ = pole;
+        nowePoleOd_ = teraz;
+    }
+    // A hero pressed against someone twitches on the spot, a step out and back, for as long as
+    // he is sent that way: ten seconds in one cell count as standing.
+    const bool rusza = std::fabs(h.X - ostatnieX_) + std::fabs(h.Y - ostatnieY_) > 0.0f &&
+                       teraz - nowePoleOd_ < kDrgniecieDo;
     ostatnieX_ = h.X;
     ostatnieY_ = h.Y;
     if (rusza) {

@@ -94,6 +94,8 @@ class TAutogracz {
     long celPoczatek_ = 0; // frame it was first chosen
     long ostatniKlik_ = -1000;
     float ostatnieX_ = 0, ostatnieY_ = 0;
+    TMiejsce ostatniePole_;
+    long nowePoleOd_ = 0; // frame the hero came into his cell
     long bezRuchuOd_ = 0;
     long przeszkodyOd_ = 0;
     int nieudaneKliki_ = 0;

@@ -64,8 +64,8 @@ void TDziennik::Obserwuj(long klatka) {
         kraina_ = Kraina;
         mapa_ = AktywnaMapa;
         numerPrzygody_ = NumerPrzygody;
-        x_ = h.X;
-        y_ = h.Y;
+        kolumna_ = KomorkaPiksela(h.X);
+        wiersz_ = KomorkaPiksela(h.Y);
         for (int q = 1; q < 256; ++q) {
             aktywnosc_[static_cast<std::size_t>(q)] = Zadania[static_cast<std::size_t>(q)].Aktywnosc;
             for (int g = 1; g <= 4; ++g)
@@ -175,10 +175,12 @@ void TDziennik::Obserwuj(long klatka) {
         nowaPrzygoda_ = true;
         ostatniPostep_ = klatka;
     }
-    if (h.X != x_ || h.Y != y_) {
+    // Moving means reaching another cell: a hero twitching against someone in his way stands.
+    const int kolumna = KomorkaPiksela(h.X), wiersz = KomorkaPiksela(h.Y);
+    if (kolumna != kolumna_ || wiersz != wiersz_) {
         ostatniRuch_ = klatka;
-        x_ = h.X;
-        y_ = h.Y;
+        kolumna_ = kolumna;
+        wiersz_ = wiersz;
     }
     if (Tryb == kTrybWalka || Ekran == kEkranUsluga) ostatniRuch_ = klatka;
     if (klatka - probki_.back().Klatka >= kOkresProbki)

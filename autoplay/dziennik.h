@@ -56,7 +56,7 @@ class TDziennik {
     int kraina_ = 0, mapa_ = 0, ekran_ = 0;
     int zloto_ = 0;
     int numerPrzygody_ = 0;
-    float x_ = 0, y_ = 0;
+    int kolumna_ = -1, wiersz_ = -1;
     long ostatniPostep_ = 0, ostatniRuch_ = 0;
     int walki_ = 0, smierci_ = 0;
     bool nowaPrzygoda_ = false;
