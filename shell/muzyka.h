@@ -15,7 +15,7 @@
 #include "engine/audio.h"
 
 // AktualnaMuzyka when no song has been started.
-inline constexpr int kBrakMuzyki = 16;
+inline constexpr int kBrakMuzyki = kLiczbaMuzyk;
 
 // Song numbers the game asks for.
 inline constexpr int kMuzykaMenu = 0;
