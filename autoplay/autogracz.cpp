@@ -329,8 +329,9 @@ void TAutogracz::walka() {
 // --- shops ----------------------------------------------------------------------------------------
 namespace {
 
-// Gold never spent on gear: the passage to the next island (at most 40) must stay paid for.
-constexpr int kRezerwaNaRejs = 50;
+// Gold never spent on gear: a passage there and one back (at most 40 each) must stay paid for, or
+// a hero who sails off for a quest goal is left on that island without the fare home.
+constexpr int kRezerwaNaRejs = 90;
 
 // Whether the open shop offers the catalogue code `kod`.
 bool WOfercie(int kod) {
@@ -497,13 +498,34 @@ bool TAutogracz::celAktualny(const TCel& cel) const {
     }
 }
 
+int TAutogracz::droga(TMiejsce m) {
+    const TMiejsce tu = MiejscePostaci(H());
+    if (koszty_.empty() || !(kosztyZ_ == tu) || kosztyNawigacji_ != nawigacjaOd_) {
+        koszty_ = nawigacja_.Koszty(tu);
+        kosztyZ_ = tu;
+        kosztyNawigacji_ = nawigacjaOd_;
+    }
+    if (koszty_.empty()) return Odleglosc(tu, m);
+    int d = koszty_[static_cast<std::size_t>(Wezel(m))];
+    static constexpr int dw[4] = {-1, 1, 0, 0}, dk[4] = {0, 0, -1, 1};
+    for (int i = 0; i < 4 && d < 0; ++i) {
+        const int w = m.Wiersz + dw[i], k = m.Kolumna + dk[i];
+        if (w < 0 || k < 0 || w >= kBokMapy || k >= kBokMapy) continue;
+        const int obok = koszty_[static_cast<std::size_t>(
+            Wezel({m.Mapa, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)}))];
+        if (obok >= 0 && (d < 0 || obok + 1 < d)) d = obok + 1;
+    }
+    return d;
+}
+
 bool TAutogracz::celZadania(TCel& cel) {
     const TPostac& h = H();
-    const TMiejsce tu = MiejscePostaci(h);
     int najlepsza = 1 << 30;
+    // Targets are weighed by the length of the way there, sea passages and crypt stairs
+    // included: a goal across the sea is far even when it lies near on the map.
     const auto rozwaz = [&](TRodzajCelu r, int indeks, TMiejsce m, const std::string& opis) {
-        const int d = Odleglosc(tu, m);
-        if (d < najlepsza) {
+        const int d = droga(m);
+        if (d >= 0 && d < najlepsza) {
             najlepsza = d;
             cel = {r, indeks, m, opis};
         }
@@ -545,8 +567,8 @@ bool TAutogracz::celZadania(TCel& cel) {
                          z.ZCelK[gi] == p.Klasa && z.ZCelI[gi] < z.ZCelL[gi];
             }
             if (!pasuje) continue;
-            if (Odleglosc(tu, MiejscePostaci(p)) < najlepsza &&
-                OcenWalke(h, p).SzansaWygranej >= kSzansaGrind)
+            const int d = droga(MiejscePostaci(p));
+            if (d >= 0 && d < najlepsza && OcenWalke(h, p).SzansaWygranej >= kSzansaGrind)
                 rozwaz(TRodzajCelu::Atak, i, MiejscePostaci(p), "quest " + std::to_string(n) + ": kill goal");
             break;
         }
@@ -724,8 +746,10 @@ void TAutogracz::mapa() {
         }
         cel_ = TCel{};
     }
+    // Passages cost tens of gold: the routes change when the gold passes a ten.
+    const auto dziesiatki = [](int zloto) { return std::min(zloto, 200) / 10; };
     if (h.Poziom != poziomNawigacji_ || std::abs(h.Zdrowie - zdrowieNawigacji_) > 20 ||
-        teraz - nawigacjaOd_ > kOkresNawigacji) {
+        dziesiatki(h.Zloto) != dziesiatki(zlotoNawigacji_) || teraz - nawigacjaOd_ > kOkresNawigacji) {
         // Monsters the hero had better not meet, as he is now; islands whose harbour is watched
         // by monsters mostly too strong for him are not sailed to yet.
         std::vector<TMiejsce> niebezpieczne;
@@ -751,6 +775,7 @@ void TAutogracz::mapa() {
         nawigacja_.Przygotuj(niebezpieczne, wolnoPlynac);
         poziomNawigacji_ = h.Poziom;
         zdrowieNawigacji_ = h.Zdrowie;
+        zlotoNawigacji_ = h.Zloto;
         nawigacjaOd_ = teraz;
     }
 

@@ -59,6 +59,9 @@ class TAutogracz {
     // The portal into the next adventure, once there is a way to it.
     bool celOstatniegoPortalu(TCel& cel);
     bool celWalki(TCel& cel, double minSzansa);
+    // The length of the way from the hero to a cell (to a cell next to it when it cannot be
+    // stepped on: a person, an entrance), counted as the routes count it; -1 when there is none.
+    int droga(TMiejsce m);
     void idzDo(TCel cel);
     bool celAktualny(const TCel& cel) const;
 
@@ -109,9 +112,13 @@ class TAutogracz {
     std::vector<TMiejsce> nieosiagalne_; // buildings found out of reach, for a while
     long pominieteOd_ = 0;
     long portalSprawdzonyOd_ = -1000000;
-    int poziomNawigacji_ = -1; // hero level and health the routes were prepared for
+    int poziomNawigacji_ = -1; // hero level, health and gold the routes were prepared for
     int zdrowieNawigacji_ = 0;
+    int zlotoNawigacji_ = 0;
     long nawigacjaOd_ = -100000;
+    std::vector<std::int32_t> koszty_; // the way from `kosztyZ_` to every cell, as prepared then
+    TMiejsce kosztyZ_;
+    long kosztyNawigacji_ = -1;  // the preparation of the routes the costs were counted with
     int wyspaNoclegu_ = 0;       // island whose centre was last slept in
     int kowalPelny_ = 0;         // island whose smith had nothing better left
     int bibliotekaBezOgnia_ = 0; // island whose library sells no fire

@@ -264,7 +264,12 @@ bool TDziennik::ZapiszWykres(const std::string& plik, long klatka) const {
     Image o(W, H, 0xFF101010u);
     const long koniec = std::max(klatka, 1L);
     const auto x = [&](long k) { return L + static_cast<int>((W - L - P) * k / koniec); };
-    const auto y = [&](int poziom) { return H - D - (H - D - G) * poziom / kMaksPoziom; };
+    // The level axis ends at the next ten above the highest level reached, so the curve fills the plot.
+    int szczyt = poziom_;
+    for (const auto& p : probki_)
+        szczyt = std::max(szczyt, p.Poziom);
+    const int gora = std::min(kMaksPoziom, (szczyt / 10 + 1) * 10);
+    const auto y = [&](int poziom) { return H - D - (H - D - G) * poziom / gora; };
     // Region bands along the time axis.
     for (std::size_t i = 0; i < probki_.size(); ++i) {
         const long a = probki_[i].Klatka, b = i + 1 < probki_.size() ? probki_[i + 1].Klatka : klatka;
@@ -274,8 +279,8 @@ bool TDziennik::ZapiszWykres(const std::string& plik, long klatka) const {
             for (int py = G; py < H - D; ++py)
                 o.at(px, py) = kBarwyKrain[static_cast<std::size_t>(k - kKrainaLas)];
     }
-    // Grid: every 10 levels, every hour.
-    for (int p = 0; p <= kMaksPoziom; p += 10) {
+    // Grid: every 5 or 10 levels, every hour.
+    for (int p = 0; p <= gora; p += gora > 50 ? 10 : 5) {
         Odcinek(o, L, y(p), W - P, y(p), 0xFF303030u);
         Liczba(o, 4, y(p) - 5, p, 0xFFC0C0C0u);
     }

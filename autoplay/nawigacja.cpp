@@ -93,13 +93,16 @@ void TNawigacja::Przygotuj(const std::vector<TMiejsce>& niebezpieczne,
             }
 
     lacza_.assign(kWezlow, {});
-    const int poziom = Postacie[kBohater].Poziom;
+    const TPostac& bohater = Postacie[kBohater];
     std::array<bool, 7> wolno{};
-    for (int wyspa = 1; wyspa <= 6; ++wyspa)
+    for (int wyspa = 1; wyspa <= 6; ++wyspa) {
+        // A passage is a way only for a hero of its level who can pay for it.
+        const int kod = Kod::PierwszyTransport + wyspa - 1;
         wolno[static_cast<std::size_t>(wyspa)] =
-            !wyjscia[static_cast<std::size_t>(wyspa)].empty() &&
-            poziom >= WymaganyPoziom(Kod::PierwszyTransport + wyspa - 1) &&
+            !wyjscia[static_cast<std::size_t>(wyspa)].empty() && bohater.Poziom >= WymaganyPoziom(kod) &&
+            bohater.Zloto >= Ceny[static_cast<std::size_t>(kod + 1)] &&
             wolnoPlynac(wyspa, Miejsce(wyjscia[static_cast<std::size_t>(wyspa)][0]));
+    }
     for (int m = 0; m < 2; ++m)
         for (int w = 0; w < kBokMapy; ++w)
             for (int k = 0; k < kBokMapy; ++k) {
@@ -131,46 +134,41 @@ void TNawigacja::Przygotuj(const std::vector<TMiejsce>& niebezpieczne,
             }
 }
 
-std::vector<TKrokTrasy> TNawigacja::Trasa(TMiejsce start, TMiejsce cel) const {
-    std::vector<TKrokTrasy> trasa;
-    if (lacza_.empty()) return trasa;
-    const std::int32_t s = Wezel(start), c = Wezel(cel);
-    std::vector<std::int32_t> koszt(kWezlow, -1);
-    std::vector<std::int32_t> skad(kWezlow, -1);
-    std::vector<std::uint8_t> jak(kWezlow, 0);
-    std::vector<std::uint8_t> wyspa(kWezlow, 0);
-    std::vector<std::int32_t> przez(kWezlow, -1); // the entrance a node was reached through
+TNawigacja::TPrzeszukanie TNawigacja::Szukaj(TMiejsce start,
+                                             const std::function<bool(std::int32_t)>& koniec) const {
+    TPrzeszukanie p;
+    p.Koszt.assign(kWezlow, -1);
+    p.Skad.assign(kWezlow, -1);
+    p.Jak.assign(kWezlow, 0);
+    p.Wyspa.assign(kWezlow, 0);
+    p.Przez.assign(kWezlow, -1);
+    const std::int32_t s = Wezel(start);
+    auto& koszt = p.Koszt;
     using T = std::pair<std::int32_t, std::int32_t>;
     std::priority_queue<T, std::vector<T>, std::greater<T>> kolejka;
     koszt[static_cast<std::size_t>(s)] = 0;
     kolejka.push({0, s});
-    std::int32_t koniec = -1;
-    const auto przyjmij = [&](std::int32_t z, std::int32_t d, int k, TPrzejscie j, std::uint8_t wy) {
+    const auto przyjmij = [&](std::int32_t z, std::int32_t d, int k, TPrzejscie j, std::uint8_t wy,
+                              std::int32_t przez) {
         const int nowy = koszt[static_cast<std::size_t>(z)] + k;
         auto& stary = koszt[static_cast<std::size_t>(d)];
         if (stary >= 0 && stary <= nowy) return;
         stary = nowy;
-        skad[static_cast<std::size_t>(d)] = z;
-        jak[static_cast<std::size_t>(d)] = static_cast<std::uint8_t>(j);
-        wyspa[static_cast<std::size_t>(d)] = wy;
-        przez[static_cast<std::size_t>(d)] = -1;
+        p.Skad[static_cast<std::size_t>(d)] = z;
+        p.Jak[static_cast<std::size_t>(d)] = static_cast<std::uint8_t>(j);
+        p.Wyspa[static_cast<std::size_t>(d)] = wy;
+        p.Przez[static_cast<std::size_t>(d)] = przez;
         kolejka.push({nowy, d});
     };
     while (!kolejka.empty()) {
         const auto [k, w] = kolejka.top();
         kolejka.pop();
         if (k != koszt[static_cast<std::size_t>(w)]) continue;
+        if (koniec(w)) {
+            p.Koniec = w;
+            break;
+        }
         const TMiejsce m = Miejsce(w);
-        // The goal, or a free cell next to it when the goal is an entrance or a person.
-        if (w == c) {
-            koniec = w;
-            break;
-        }
-        if (m.Mapa == cel.Mapa && std::abs(m.Wiersz - cel.Wiersz) + std::abs(m.Kolumna - cel.Kolumna) == 1 &&
-            !Wolne(cel)) {
-            koniec = w;
-            break;
-        }
         static constexpr int dw[4] = {-1, 1, 0, 0}, dk[4] = {0, 0, -1, 1};
         for (int i = 0; i < 4; ++i) {
             const int nw = m.Wiersz + dw[i], nk = m.Kolumna + dk[i];
@@ -182,22 +180,39 @@ std::vector<TKrokTrasy> TNawigacja::Trasa(TMiejsce start, TMiejsce cel) const {
                 // An entrance: taken from its neighbour (harbours and buildings from below).
                 for (const TLacze& l : wyjscia) {
                     if (l.Jak == TPrzejscie::Rejs && dw[i] != -1) continue;
-                    const int kz = koszt[static_cast<std::size_t>(w)] + l.Koszt;
-                    auto& stary = koszt[static_cast<std::size_t>(l.Do)];
-                    if (stary >= 0 && stary <= kz) continue;
-                    stary = kz;
-                    skad[static_cast<std::size_t>(l.Do)] = w;
-                    jak[static_cast<std::size_t>(l.Do)] = static_cast<std::uint8_t>(l.Jak);
-                    wyspa[static_cast<std::size_t>(l.Do)] = l.Wyspa;
-                    przez[static_cast<std::size_t>(l.Do)] = d;
-                    kolejka.push({kz, l.Do});
+                    przyjmij(w, l.Do, l.Koszt, l.Jak, l.Wyspa, d);
                 }
                 continue;
             }
             if (!Wolne(n)) continue;
-            przyjmij(w, d, 1 + kara_[static_cast<std::size_t>(d)], TPrzejscie::Krok, 0);
+            przyjmij(w, d, 1 + kara_[static_cast<std::size_t>(d)], TPrzejscie::Krok, 0, -1);
         }
     }
+    return p;
+}
+
+std::vector<std::int32_t> TNawigacja::Koszty(TMiejsce start) const {
+    if (lacza_.empty()) return {};
+    return Szukaj(start, [](std::int32_t) { return false; }).Koszt;
+}
+
+std::vector<TKrokTrasy> TNawigacja::Trasa(TMiejsce start, TMiejsce cel) const {
+    std::vector<TKrokTrasy> trasa;
+    if (lacza_.empty()) return trasa;
+    const std::int32_t s = Wezel(start), c = Wezel(cel);
+    const bool celZajety = !Wolne(cel);
+    // The goal, or a free cell next to it when the goal is an entrance or a person.
+    const TPrzeszukanie p = Szukaj(start, [&](std::int32_t w) {
+        if (w == c) return true;
+        const TMiejsce m = Miejsce(w);
+        return celZajety && m.Mapa == cel.Mapa &&
+               std::abs(m.Wiersz - cel.Wiersz) + std::abs(m.Kolumna - cel.Kolumna) == 1;
+    });
+    const std::int32_t koniec = p.Koniec;
+    const auto& skad = p.Skad;
+    const auto& jak = p.Jak;
+    const auto& wyspa = p.Wyspa;
+    const auto& przez = p.Przez;
     if (koniec < 0) return trasa;
     for (std::int32_t w = koniec; w != s; w = skad[static_cast<std::size_t>(w)]) {
         TKrokTrasy k;

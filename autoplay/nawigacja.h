@@ -42,6 +42,10 @@ class TNawigacja {
     // cell). Empty when there is none; otherwise its last step reaches `cel` or a cell next to it.
     std::vector<TKrokTrasy> Trasa(TMiejsce start, TMiejsce cel) const;
 
+    // The cost of the way from `start` to every cell of both maps, counted as `Trasa` counts it
+    // (index `Wezel(cell)`; -1 where there is no way). Empty before `Przygotuj`.
+    std::vector<std::int32_t> Koszty(TMiejsce start) const;
+
     // Whether a cell can be walked on (no water, object, entrance or standing person, and no
     // character found in the way).
     bool Wolne(TMiejsce m) const;
@@ -58,6 +62,15 @@ class TNawigacja {
         std::uint8_t Wyspa = 0;
         int Koszt = 0;
     };
+    // One search from a start cell: the cost of every node reached, and how it was reached.
+    struct TPrzeszukanie {
+        std::vector<std::int32_t> Koszt, Skad, Przez; // Przez: the entrance a node was reached through
+        std::vector<std::uint8_t> Jak, Wyspa;
+        std::int32_t Koniec = -1; // the node that ended the search, if any
+    };
+    // Cheapest first from `start` until `koniec` accepts a node, or over everything reachable.
+    TPrzeszukanie Szukaj(TMiejsce start, const std::function<bool(std::int32_t)>& koniec) const;
+
     std::vector<std::int32_t> przeszkody_;
     std::vector<std::uint8_t> kara_;         // extra cost per node
     std::vector<std::vector<TLacze>> lacza_; // per node: where its entrance leads

@@ -63,4 +63,30 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekBariery{"done_opens_kind_9", 9, StanZadania::Wykonane, true}),
     [](const auto& p) { return p.param.Nazwa; });
 
+// The cost of the way to every cell is what the targets are weighed by: a cell just across a wall
+// is as far as the walk round it, and a closed-in cell cannot be reached at all.
+TEST(KosztyDrogiTest, TheyCountTheWalkRoundAWallAndNothingForAClosedCell) {
+    StanMapy.reset();
+    StanZadan.reset();
+    StanPostaci.reset();
+    // A wall along row 10 from column 0 to 30, open beyond it.
+    for (int k = 0; k <= 30; ++k)
+        Mapa.Grunty[0][kMur][static_cast<std::size_t>(k)] = kGruntNieprzechodni;
+    // A cell at row 40, column 40 closed in on all four sides.
+    for (const auto& [w, k] : {std::pair{39, 40}, {41, 40}, {40, 39}, {40, 41}})
+        Mapa.Grunty[0][static_cast<std::size_t>(w)][static_cast<std::size_t>(k)] = kGruntNieprzechodni;
+    TNawigacja n;
+    n.Przygotuj({}, [](int, TMiejsce) { return true; });
+    const TMiejsce start{0, 9, 5}, zaMurem{0, 11, 5}, zamkniete{0, 40, 40};
+    const std::vector<std::int32_t> koszty = n.Koszty(start);
+    ASSERT_EQ(koszty.size(), static_cast<std::size_t>(2 * 65536));
+    const auto koszt = [&](TMiejsce m) { return koszty[static_cast<std::size_t>(Wezel(m))]; };
+    EXPECT_EQ(koszt(start), 0);
+    EXPECT_EQ(koszt(zaMurem), static_cast<std::int32_t>(n.Trasa(start, zaMurem).size()));
+    EXPECT_EQ(koszt(zaMurem), (31 - 5) * 2 + 2);
+    EXPECT_EQ(koszt(zamkniete), -1);
+    EXPECT_EQ(koszt({1, 9, 5}), -1); // the crypts, with no stairs down
+    StanMapy.reset();
+}
+
 } // namespace
