@@ -5,12 +5,12 @@
 
 #include "characters/postac.h"
 #include "characters/walka.h"
+#include "common/komunikaty.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "persistence/zapis.h"
 #include "shell/menu.h"
-#include "shell/nakladki.h"
 #include "shell/okno_gry.h"
 #include "shell/wejscie.h"
 #include "towns/zadania_postep.h"

@@ -6,11 +6,11 @@
 
 #include "characters/postac.h"
 #include "characters/walka.h"
+#include "common/komunikaty.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "net/czat_wyzwania.h"
-#include "shell/nakladki.h"
 #include "towns/zadania_postep.h"
 #include "world/krok.h"
 #include "world/mapa.h"

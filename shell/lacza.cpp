@@ -5,6 +5,7 @@
 #include "characters/postac.h"
 #include "characters/walka.h"
 #include "characters/walka_ekran.h"
+#include "common/komunikaty.h"
 #include "common/losowanie.h"
 #include "common/srodowisko.h"
 #include "common/stan_gry.h"
@@ -90,6 +91,7 @@ void ResetujCalyStan() {
     StanSwiata.reset();
     StanSladow.reset();
     StanNakladek.reset();
+    StanKomunikatow.reset();
     StanWejscia.reset();
     StanMenu.reset();
     StanOpowiesci.reset();

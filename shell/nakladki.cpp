@@ -125,7 +125,7 @@ void RysujKomunikaty(TOknoGry& gra) {
         RysujPasmo(gra, 0, kCzatY);
         gra.Print(320, kCzatY + 5, LiniaCzatu);
     }
-    auto& s = StanNakladek;
+    auto& s = StanKomunikatow;
     if (Ekran != kEkranMenu) {
         for (std::size_t i = 0; i < 2; ++i) {
             if (s.KomunikatCzas[i] == 0) continue;
@@ -286,24 +286,6 @@ void RysujOpisy(TOknoGry& gra) {
 }
 
 } // namespace
-
-void Komunikat(std::string_view tekst, int mowca, std::uint32_t kolor) {
-    auto& s = StanNakladek;
-    std::size_t miejsce = 0;
-    if (s.KomunikatCzas[0] != 0) {
-        if (s.KomunikatCzas[1] != 0) {
-            s.KomunikatCzas[0] = s.KomunikatCzas[1];
-            s.KomunikatTekst[0] = s.KomunikatTekst[1];
-            s.KomunikatMowca[0] = s.KomunikatMowca[1];
-            s.KomunikatKolor[0] = s.KomunikatKolor[1];
-        }
-        miejsce = 1;
-    }
-    s.KomunikatCzas[miejsce] = kCzasKomunikatu;
-    s.KomunikatTekst[miejsce] = std::string(tekst.substr(0, kMaksKomunikat));
-    s.KomunikatMowca[miejsce] = mowca;
-    s.KomunikatKolor[miejsce] = kolor;
-}
 
 std::string TekstKomunikatu(const std::string& tekst, int mowca) {
     if (mowca < 0) return {};

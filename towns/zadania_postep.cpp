@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/postac.h"
+#include "common/komunikaty.h"
 #include "common/liczby.h"
 #include "common/srodowisko.h"
 #include "common/stan_gry.h"
@@ -10,7 +11,6 @@
 #include "engine/file_io.h"
 #include "net/pakiet.h"
 #include "shell/bledy.h"
-#include "shell/nakladki.h"
 #include "shell/opowiesc.h"
 
 TStanPaneluZadan StanPaneluZadan;

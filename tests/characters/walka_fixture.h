@@ -53,6 +53,7 @@ class WalkaFixture : public PostacFixture {
         UstawKlase(kKlasaBohatera, "RYCERZ", 0, 0, 0, 0, 0);
         UstawKlase(kKlasaPotwora, "SZCZUR", 0, 0, 0, 0, 3);
         StanNakladek.reset();
+        StanKomunikatow.reset();
         StanSladow.reset();
 
         TPostac& h = Postac(kBohater, kKlasaBohatera);

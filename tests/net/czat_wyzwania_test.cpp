@@ -181,6 +181,7 @@ TEST_F(CzatTest, OfflineChatIsShownOnlyAndCommandsAreIgnored) {
     EXPECT_TRUE(wyslane.empty());
     EXPECT_EQ(KomunikatTekst[0], "HEJ");
     StanNakladek.reset();
+    StanKomunikatow.reset();
     for (const char* linia : {"/POJEDYNEK", "/DAJ 5", "/TAK"})
         ObsluzLinieCzatu(linia, TRolaSieci::Sam);
     EXPECT_TRUE(wyslane.empty());

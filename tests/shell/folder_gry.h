@@ -25,6 +25,7 @@
 // scenario begins (the whole-game reset may not reach it yet).
 inline void ResetujInterfejs() {
     StanNakladek.reset();
+    StanKomunikatow.reset();
     StanWejscia.reset();
     StanMenu.reset();
     StanOpowiesci.reset();

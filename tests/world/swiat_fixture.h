@@ -54,6 +54,7 @@ class SwiatTest : public ::testing::Test {
         StanSwiata.reset();
         StanSladow.reset();
         StanNakladek.reset();
+        StanKomunikatow.reset();
         PodlaczSiec(); // the packets the world's rules send, as the game joins them
     }
 
