@@ -6,6 +6,7 @@
 
 #include "characters/katalog.h"
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "characters/walka_wewn.h"
 #include "common/komunikaty.h"
 #include "common/losowanie.h"
@@ -15,7 +16,6 @@
 #include "net/protokol.h"
 #include "shell/muzyka.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 
 TStanWalki StanWalki;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "characters/walka.h"
 #include "common/komunikaty.h"
 #include "common/losowanie.h"
@@ -14,7 +15,6 @@
 #include "towns/zadania_postep.h"
 #include "world/krok.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 
 TStanProtokolu StanProtokolu;

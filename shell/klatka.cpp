@@ -1,25 +1,26 @@
 // One frame of the game: everything the game does happens here, in a fixed order, about 30
 // times a second. Input events between frames only change the shared state; the next frame acts.
-#include "characters/karta_postaci.h"
-#include "characters/panele.h"
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "characters/walka.h"
-#include "characters/walka_ekran.h"
 #include "common/stan_gry.h"
 #include "net/pakiet.h"
 #include "net/polaczenie.h"
 #include "net/protokol.h"
 #include "shell/bledy.h"
+#include "shell/karta_postaci.h"
+#include "shell/mapa_rysuj.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
 #include "shell/opowiesc.h"
+#include "shell/panele.h"
+#include "shell/panele_informacji.h"
 #include "shell/swiat_tik.h"
-#include "towns/panele_informacji.h"
+#include "shell/walka_ekran.h"
+#include "shell/zadania_panel.h"
 #include "towns/usluga.h"
-#include "towns/zadania_panel.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 
 namespace {
 constexpr int kZaczekajX = 153;

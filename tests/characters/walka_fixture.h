@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "characters/postac_fixture.h"
+#include "characters/slady.h"
 #include "characters/walka.h"
 #include "common/stan_gry.h"
 #include "net/pakiet.h"
@@ -18,7 +19,6 @@
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 
 struct NagranieWalki final : TWyjscieWalki {
     std::vector<int> dzwieki;

@@ -9,13 +9,13 @@
 #include <algorithm>
 
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "characters/walka.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "engine/file_io.h"
 #include "scenariusz/folder_tymczasowy.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "towns/zadania_panel.h"
+#include "shell/zadania_panel.h"
 
 #include "characters/klasa.h"
 #include "characters/walka.h"
