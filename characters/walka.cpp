@@ -8,14 +8,13 @@
 #include "characters/postac.h"
 #include "characters/slady.h"
 #include "characters/walka_wewn.h"
+#include "common/dzwieki.h"
 #include "common/komunikaty.h"
 #include "common/losowanie.h"
 #include "common/srodowisko.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "net/protokol.h"
-#include "shell/muzyka.h"
-#include "world/mapa.h"
 
 TStanWalki StanWalki;
 
@@ -441,17 +440,7 @@ void ZakonczWalke(TWyjscieWalki& w) {
     // A beaten hero wakes up at home with the least of health.
     if (bohater.Zdrowie < 1) {
         ZostawSlad(bohater);
-        bohater.MapaTyp = 0;
-        AktywnaMapa = 0;
-        const float x = static_cast<float>(bohater.MacierzX * kBokPola + kSrodekPostaci);
-        const float y = static_cast<float>(bohater.MacierzY * kBokPola + kSrodekPostaci);
-        bohater.X = x;
-        bohater.Cel.X = x;
-        bohater.Y = y;
-        bohater.Cel.Y = y;
-        bohater.Stopien = 0;
-        bohater.StopienR = 0;
-        bohater.Agresor = kBrak;
+        PowrotDoDomu(bohater);
         bohater.Zdrowie = 1;
         w.Muzyka(kMuzykaMapa);
     }

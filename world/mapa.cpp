@@ -5,6 +5,7 @@
 
 #include "characters/postac.h"
 #include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
 #include "engine/rounding.h"
 
@@ -13,7 +14,7 @@ TStanMapy StanMapy;
 void TStanMapy::reset() {
     Mapa.Reset();
     Mapa.Wyczysc();
-    AktywnaMapa = 0;
+    StanGry.AktywnaMapa = 0;
     Kraina = 0;
     Wyjscia.fill(0);
     NaglowekMapy.fill(0);

@@ -10,6 +10,7 @@
 
 #include "characters/postac.h"
 #include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "characters/postac.h"
+#include "common/stan_gry.h"
 #include "world/mapa.h"
 
 static void PrintTo(const TVector2& v, std::ostream* os) {
