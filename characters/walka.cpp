@@ -14,7 +14,6 @@
 #include "common/srodowisko.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
-#include "net/protokol.h"
 
 TStanWalki StanWalki;
 
@@ -208,7 +207,7 @@ void KrokWalki(TWyjscieWalki& w) {
             if (s.Tura == 2 && Przeciwnik != Gracz2) {
                 s.WybranaAkcja = Bajt(WybierzAkcje());
                 WykonajAkcje(w);
-            } else if (s.Tura == 2 && RuchGracza2.Liczba(kRuchAkcja) != kBrakRuchu) {
+            } else if (s.Tura == 2 && s.Lacza.RuchCzeka && s.Lacza.RuchCzeka()) {
                 AkcjaZSieci(w);
             }
         }
@@ -446,9 +445,7 @@ void ZakonczWalke(TWyjscieWalki& w) {
     }
 
     // Whatever challenge was pending is over, and no move of a duel is left waiting.
-    StanProtokolu.WyzwanieWyslane = false;
-    StanProtokolu.WyzwanieOtrzymane = false;
-    RuchGracza2 = TStanProtokolu::pustyRuch();
+    if (StanWalki.Lacza.PojedynekZakonczony) StanWalki.Lacza.PojedynekZakonczony();
     Przeciwnik = kBrak;
     StanGry.WalkaZBossem = false;
     StanGry.PrzeciwnikSpecjalny = false;

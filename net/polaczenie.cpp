@@ -225,6 +225,26 @@ void PodlaczSiec() {
         p.UstawLiczbe(kRuchRzutUcieczki, r);
         WyslijPakiet(kPakietRuch, 0, Ustawienia.TrybSieci);
     };
+    StanWalki.Lacza.RuchCzeka = [] { return RuchGracza2.Liczba(kRuchAkcja) != kBrakRuchu; };
+    StanWalki.Lacza.WezRuch = [] {
+        TPakietSieci& m = RuchGracza2;
+        TRuchPojedynku ruch;
+        ruch.Akcja = m.Liczba(kRuchAkcja);
+        ruch.Obrazenia = m.Liczba(kRuchObrazenia);
+        ruch.Efekt = m.Liczba(kRuchEfekt);
+        ruch.Kontra = m.Liczba(kRuchKontra);
+        ruch.RzutAtaku = m.Liczba(kRuchRzutAtaku);
+        ruch.RzutObrony = m.Liczba(kRuchRzutObrony);
+        ruch.ObrazeniaBazowe = m.Liczba(kRuchObrazeniaBazowe);
+        ruch.RzutUcieczki = m.Liczba(kRuchRzutUcieczki);
+        m.UstawLiczbe(kRuchAkcja, kBrakRuchu);
+        return ruch;
+    };
+    StanWalki.Lacza.PojedynekZakonczony = [] {
+        StanProtokolu.WyzwanieWyslane = false;
+        StanProtokolu.WyzwanieOtrzymane = false;
+        RuchGracza2 = TStanProtokolu::pustyRuch();
+    };
     StanRuchu.Lacza.SkarbWziety = [](int skarb) {
         StanPakietow.Wychodzacy.UstawLiczbe(5, skarb);
         WyslijPakiet(kPakietSterowanie, kRodzajSkarbWziety, Ustawienia.TrybSieci);
