@@ -12,6 +12,7 @@
 #include "shell/mapa_rysuj.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
+#include "shell/oczekiwanie.h"
 #include "shell/okno_gry.h"
 #include "shell/opowiesc.h"
 #include "shell/panele.h"

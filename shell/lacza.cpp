@@ -16,6 +16,7 @@
 #include "persistence/zapis.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
+#include "shell/oczekiwanie.h"
 #include "shell/okno_gry.h"
 #include "shell/opowiesc.h"
 #include "shell/swiat_tik.h"
@@ -67,6 +68,7 @@ void PodlaczLacza() {
     PodlaczZadania();
     PodlaczRozmowy();
     PodlaczSiec();
+    PodlaczOczekiwanie();
     PodlaczCzat();
 }
 
