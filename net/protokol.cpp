@@ -368,7 +368,7 @@ void WyslijKolejke(TRolaSieci trybSieci) {
             WyslijPakiet(kPakietPozycje, 0, trybSieci);
         }
     }
-    const auto& kolejka = StanPakietow.ZadaniaDoWyslania;
+    const auto& kolejka = StanKolejkiZadan.ZadaniaDoWyslania;
     const bool cos = std::any_of(kolejka.begin(), kolejka.end(), [](const auto& r) {
         return r[0] != 0 || r[1] != 0 || r[2] != 0 || r[3] != 0;
     });

@@ -70,6 +70,16 @@ void PodlaczLacza() {
     PodlaczSiec();
     PodlaczOczekiwanie();
     PodlaczCzat();
+
+    // The shell's own links to the conversation, the chat and the duel challenges.
+    TLaczaRozmowy& r = StanSwiata.Lacza;
+    r.SaDalszeStrony = [] { return SaDalszeStronyDialogu(); };
+    r.NastepnaStrona = [] { NastepnaStronaDialogu(); };
+    r.LinieStrony = [] { return LinieStronyDialogu(); };
+    r.WyzwanieTrwa = [] { return WyzwanieTrwa(); };
+    TLaczaWejscia& w = StanWejscia.Lacza;
+    w.KoniecCzatu = [](TOknoGry&) { ObsluzLinieCzatu(LiniaCzatu, Ustawienia.TrybSieci); };
+    w.OdrzucWyzwanie = [] { return OdrzucWyzwanie(Ustawienia.TrybSieci); };
 }
 
 void ResetujCalyStan() {
@@ -80,6 +90,7 @@ void ResetujCalyStan() {
     StanMapy.reset();
     StanLosow.reset();
     StanPakietow.reset();
+    StanKolejkiZadan.reset();
     StanKatalogu.reset();
     Klasy = TKlasy{};
     StanZapisu.reset();

@@ -18,6 +18,7 @@
 #include "net/polaczenie.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
+#include "towns/zadania_postep.h"
 #include "world/mapa.h"
 
 struct NagranieWalki final : TWyjscieWalki {
@@ -43,6 +44,7 @@ class WalkaFixture : public PostacFixture {
         StanGry.reset();
         StanWalki.reset();
         StanPakietow.reset();
+        StanKolejkiZadan.reset();
         StanOkna.reset();
         Srodowisko.reset();
         AktywnaMapa = 0;

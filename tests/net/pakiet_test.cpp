@@ -7,6 +7,7 @@
 #include "characters/postac.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
+#include "towns/zadania_postep.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ class WyslijPakietTest : public testing::Test {
   protected:
     void SetUp() override {
         StanPakietow.reset();
+        StanKolejkiZadan.reset();
         StanPostaci.reset();
         StanLosow.reset();
         StanGry.reset();
@@ -100,7 +102,7 @@ TEST_F(WyslijPakietTest, HeroBlockAndQuestRecords) {
     h.Bron = 250;
     h.Przedmioty[9] = 19;
     h.Czary[0] = 3;
-    StanPakietow.ZadaniaDoWyslania[4][0] = 17;
+    StanKolejkiZadan.ZadaniaDoWyslania[4][0] = 17;
     WyslijPakiet(6, 0, TRolaSieci::Gospodarz);
     WyslijPakiet(4, 0, TRolaSieci::Gospodarz);
     ASSERT_EQ(wyslane.size(), 2u);
@@ -114,7 +116,7 @@ TEST_F(WyslijPakietTest, HeroBlockAndQuestRecords) {
     EXPECT_EQ(b[40], 19);
     EXPECT_EQ(b[41], 3);
     EXPECT_EQ(wyslane[1].Bajty[49], 17);
-    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[4][0], 0); // the queue is emptied by sending it
+    EXPECT_EQ(StanKolejkiZadan.ZadaniaDoWyslania[4][0], 0); // the queue is emptied by sending it
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "characters/postac.h"
+#include "common/linie_tekstu.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "folder_gry.h"

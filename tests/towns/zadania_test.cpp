@@ -159,7 +159,7 @@ TEST_F(ZadaniaTest, TheLastKillSelectsTheQuestTheOthersOnlyTellThePartner) {
 
     PokonanyWZadaniu(10);
     EXPECT_EQ(WybraneZadanie, 0);
-    const auto& wpis = StanPakietow.ZadaniaDoWyslania[0];
+    const auto& wpis = StanKolejkiZadan.ZadaniaDoWyslania[0];
     EXPECT_EQ(wpis[0], 3);
     EXPECT_EQ(wpis[1], StanZadania::Przyjete);
     EXPECT_EQ(wpis[3], 5); // the goal's class
@@ -230,7 +230,7 @@ TEST_F(ZadaniaTest, TheQueueKeepsOneRecordPerQuestAndDropsASixthQuest) {
     ZglosZadanie(2, false, false); // the flags already set stay set
     ZglosZadanie(6, true, true);
 
-    const auto& kolejka = StanPakietow.ZadaniaDoWyslania;
+    const auto& kolejka = StanKolejkiZadan.ZadaniaDoWyslania;
     for (int r = 0; r < 5; ++r)
         EXPECT_EQ(kolejka[static_cast<std::size_t>(r)][0], r + 1);
     const auto& drugi = kolejka[1];
@@ -270,7 +270,7 @@ TEST_F(ZadaniaTest, ChoosingAQuestTurnsToItsPageAndReadsItsDescription) {
         EXPECT_EQ(OpisZadania[9], p.linie[2]);
     }
     EXPECT_EQ(OpisZadania[2], "");
-    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[0][0], 0); // silent choices
+    EXPECT_EQ(StanKolejkiZadan.ZadaniaDoWyslania[0][0], 0); // silent choices
 }
 
 TEST_F(ZadaniaTest, AKnownQuestChosenDuringPlayBlinksTheQuestButton) {
@@ -301,7 +301,7 @@ TEST_F(ZadaniaTest, AKnownQuestChosenDuringPlayBlinksTheQuestButton) {
         WybierzZadanie(9, false);
         EXPECT_EQ(ZadanieMiganie, p.miga ? 75 : 0);
         EXPECT_EQ(dzwieki, p.miga ? std::vector<int>{15} : std::vector<int>{});
-        EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[0][11], 1);
+        EXPECT_EQ(StanKolejkiZadan.ZadaniaDoWyslania[0][11], 1);
     }
 }
 
@@ -331,7 +331,7 @@ TEST_F(ZadaniaTest, ThePartnersRecordsOverwriteTheQuestsAndPayItsRewards) {
     EXPECT_EQ(WybraneZadanie, 6);
     EXPECT_EQ(Zadania[0].Aktywnosc, 0);
     // Taken over silently: nothing goes back.
-    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[0][0], 0);
+    EXPECT_EQ(StanKolejkiZadan.ZadaniaDoWyslania[0][0], 0);
 }
 
 // A conversation and a pick-up reach the quest rules through their links.
@@ -344,7 +344,7 @@ TEST_F(ZadaniaTest, TalkAndPickUpChooseTheQuest) {
     SkutkiRozmowy(20);
     EXPECT_EQ(Zadania[6].Aktywnosc, StanZadania::Przyjete);
     EXPECT_EQ(WybraneZadanie, 6);
-    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[0][0], 6);
+    EXPECT_EQ(StanKolejkiZadan.ZadaniaDoWyslania[0][0], 6);
 
     WybraneZadanie = 0;
     ASSERT_TRUE(StanRuchu.Lacza.OcenZadanie);
@@ -477,7 +477,7 @@ TEST_F(PanelZadan, TheListPagesBySeventeenAndAClickSelects) {
     Kliknij(138, Wiersz(1)); // quest 19
     EXPECT_EQ(WybraneZadanie, 19);
     EXPECT_EQ(Cp1250ToUtf8(OpisZadania[0]), "ZABIJ DZIEWIĘTNAŚCIE WILKÓW");
-    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[0][0], 0); // a choice in the panel stays here
+    EXPECT_EQ(StanKolejkiZadan.ZadaniaDoWyslania[0][0], 0); // a choice in the panel stays here
 
     // Rows past the last quest are empty.
     s_->Mysz(138, Wiersz(5));
