@@ -18,6 +18,7 @@
 #include "shell/panele.h"
 #include "shell/panele_informacji.h"
 #include "shell/swiat_tik.h"
+#include "shell/usluga_ekran.h"
 #include "shell/walka_ekran.h"
 #include "shell/zadania_panel.h"
 #include "towns/usluga.h"

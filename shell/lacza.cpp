@@ -20,6 +20,7 @@
 #include "shell/okno_gry.h"
 #include "shell/opowiesc.h"
 #include "shell/swiat_tik.h"
+#include "shell/usluga_ekran.h"
 #include "shell/walka_ekran.h"
 #include "shell/wejscie.h"
 #include "shell/zadania_panel.h"
@@ -65,6 +66,7 @@ void PodlaczLacza() {
     PodlaczWalke();
     PodlaczEkranWalki();
     PodlaczUslugi();
+    PodlaczEkranUslugi();
     PodlaczZadania();
     PodlaczRozmowy();
     PodlaczSiec();

@@ -26,6 +26,7 @@
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
 #include "shell/opowiesc.h"
+#include "shell/usluga_ekran.h"
 #include "shell/wejscie.h"
 #include "support/lista_obrazow.h"
 #include "support/wzorzec.h"
