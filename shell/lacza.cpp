@@ -84,7 +84,7 @@ void PodlaczLacza() {
     w.OdrzucWyzwanie = [] { return OdrzucWyzwanie(Ustawienia.TrybSieci); };
 }
 
-void ResetujCalyStan() {
+void ResetujCalyStan(Lacza lacza) {
     StanOkna.reset();
     Srodowisko.reset();
     StanGry.reset();
@@ -115,5 +115,5 @@ void ResetujCalyStan() {
     StanCzatu.reset();
     StanPolaczenia.reset();
     StanProtokolu.reset();
-    PodlaczLacza();
+    if (lacza == Lacza::Podlaczone) PodlaczLacza();
 }

@@ -41,22 +41,11 @@ class WalkaFixture : public PostacFixture {
 
     void SetUp() override {
         PostacFixture::SetUp();
-        StanGry.reset();
-        StanWalki.reset();
-        StanPakietow.reset();
-        StanKolejkiZadan.reset();
-        StanOkna.reset();
-        Srodowisko.reset();
-        AktywnaMapa = 0;
-        Kraina = 0;
         StanPostaci.Lacza.Przeciwnik = [] { return StanGry.Przeciwnik; };
         PodlaczWalke();
         PodlaczSiec(); // the packets the fight sends, as the game joins them
         UstawKlase(kKlasaBohatera, "RYCERZ", 0, 0, 0, 0, 0);
         UstawKlase(kKlasaPotwora, "SZCZUR", 0, 0, 0, 0, 3);
-        StanNakladek.reset();
-        StanKomunikatow.reset();
-        StanSladow.reset();
 
         TPostac& h = Postac(kBohater, kKlasaBohatera);
         h.Imie = "HERO";
@@ -66,12 +55,6 @@ class WalkaFixture : public PostacFixture {
         m.Imie = "SZCZUR";
         m.Zdrowie = 100;
         m.Pozytyw = false;
-    }
-
-    void TearDown() override {
-        StanWalki.reset();
-        StanGry.reset();
-        PostacFixture::TearDown();
     }
 
     static TPostac& H() { return Postacie[kBohater]; }

@@ -7,6 +7,7 @@
 #include "characters/postac.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
+#include "shell/lacza.h"
 #include "towns/zadania_postep.h"
 
 namespace {
@@ -14,11 +15,7 @@ namespace {
 class WyslijPakietTest : public testing::Test {
   protected:
     void SetUp() override {
-        StanPakietow.reset();
-        StanKolejkiZadan.reset();
-        StanPostaci.reset();
-        StanLosow.reset();
-        StanGry.reset();
+        ResetujCalyStan(Lacza::Puste);
         RandSeed(7);
         StanPakietow.Dostarcz = [this](const TPakietSieci& p) { wyslane.push_back(p); };
     }

@@ -21,23 +21,12 @@
 #include "support/lista_obrazow.h"
 #include "world/mapa.h"
 
-// The state of the menu, the input and the overlays back to the program start, before a
-// scenario begins (the whole-game reset may not reach it yet).
-inline void ResetujInterfejs() {
-    StanNakladek.reset();
-    StanKomunikatow.reset();
-    StanWejscia.reset();
-    StanMenu.reset();
-    StanOpowiesci.reset();
-}
-
 class FolderGry {
   public:
     static constexpr int kDomX = 10; // the start cell: column and row
     static constexpr int kDomY = 12;
 
     FolderGry() {
-        ResetujInterfejs();
         namespace fs = std::filesystem;
         std::string wzor = (fs::temp_directory_path() / "mv-shell-XXXXXX").string();
         root_ = ::mkdtemp(wzor.data());

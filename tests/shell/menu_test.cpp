@@ -55,7 +55,6 @@ TEST(Menu, AHeroIsCreatedSavedFoundLoadedAndDeleted) {
     FolderGry folder;
     folder.zapiszTekst("Txt/Intro.tpp", "DAWNO TEMU\r\nNA WYSPACH\r\n");
     {
-        ResetujInterfejs();
         Scenariusz s(folder.sciezka());
         DoMenu(s);
         Kliknij(s, kRozpocznijX, kRozpocznijY);
@@ -129,7 +128,6 @@ TEST(Menu, AHeroIsCreatedSavedFoundLoadedAndDeleted) {
     }
     ASSERT_TRUE(folder.jest("ZapisGry/Slot2.sav"));
     {
-        ResetujInterfejs();
         Scenariusz s(folder.sciezka());
         DoMenu(s);
         Kliknij(s, kRozpocznijX, kRozpocznijY);
@@ -153,7 +151,6 @@ TEST(Menu, AHeroIsCreatedSavedFoundLoadedAndDeleted) {
         EXPECT_EQ(h.Czary[0], 10);
     }
     {
-        ResetujInterfejs();
         Scenariusz s(folder.sciezka());
         DoMenu(s);
         Kliknij(s, kRozpocznijX, kRozpocznijY);
@@ -179,7 +176,6 @@ TEST(Menu, AHeroIsCreatedSavedFoundLoadedAndDeleted) {
 
 TEST(Menu, ARightClickLeavesASubScreen) {
     FolderGry folder;
-    ResetujInterfejs();
     Scenariusz s(folder.sciezka());
     DoMenu(s);
     Kliknij(s, 320, 295); // INFORMACJE
@@ -203,7 +199,6 @@ TEST(Menu, EveryClassStartsWithItsKit) {
     for (const Zestaw& z : zestawy) {
         SCOPED_TRACE(z.klasa);
         ResetujCalyStan();
-        ResetujInterfejs();
         WybranaKlasa = static_cast<std::uint8_t>(z.klasa);
         WybranySlot = 3;
         Zapis.UstawImie("OLA");
@@ -222,7 +217,6 @@ TEST(Menu, EveryClassStartsWithItsKit) {
 
 TEST(Menu, TheAdventureNumberStopsAt9999) {
     FolderGry folder;
-    ResetujInterfejs();
     Scenariusz s(folder.sciezka());
     DoMenu(s);
     Kliknij(s, kRozpocznijX, kRozpocznijY);
@@ -248,7 +242,6 @@ TEST(Opowiesc, TheStoryKeepsTwentyFourLinesOfFortyThreeCharacters) {
     for (int i = 1; i <= 30; ++i)
         tekst += "LINIA " + std::to_string(i) + (i == 2 ? std::string(50, 'X') : "") + "\n";
     folder.zapiszTekst("Txt/Outro.tpp", tekst);
-    ResetujInterfejs();
     Scenariusz s(folder.sciezka());
     DoMenu(s);
     PokazOpowiesc(s.gra, false);
@@ -270,7 +263,6 @@ TEST(Opowiesc, TheStoryKeepsTwentyFourLinesOfFortyThreeCharacters) {
 
 TEST(Opowiesc, AMissingTextShowsNoStory) {
     FolderGry folder;
-    ResetujInterfejs();
     Scenariusz s(folder.sciezka());
     DoMenu(s);
     PokazOpowiesc(s.gra, true);

@@ -48,13 +48,7 @@ class SwiatTest : public ::testing::Test {
     void TearDown() override { CzystyStan(); }
 
     static void CzystyStan() {
-        ResetujCalyStan();
-        StanRuchu.reset();
-        StanKroku.reset();
-        StanSwiata.reset();
-        StanSladow.reset();
-        StanNakladek.reset();
-        StanKomunikatow.reset();
+        ResetujCalyStan(Lacza::Puste);
         PodlaczSiec(); // the packets the world's rules send, as the game joins them
     }
 
