@@ -36,7 +36,7 @@
 
 void PodlaczLacza() {
     TLaczaPostaci& p = StanPostaci.Lacza;
-    p.Przeciwnik = [] { return StanGry.Przeciwnik; };
+    p.Przeciwnik = [] { return Przeciwnik; };
     p.NumerPrzygody = [] { return static_cast<int>(NumerPrzygody); };
     p.Kraina = [] { return static_cast<int>(Kraina); };
     p.WyczyscSciezke = [] { Sciezka.Reset(); };

@@ -36,7 +36,7 @@ class TUslugaOkna final : public TWyjscieUslugi {
     void Zanikaj(int r, int g, int b) override { gra_.Zanikaj(r, g, b); }
     void MuzykaKrainy() override { gra_.WybierzMuzyke(kMuzykaMapa); }
     // The file is written off the frame thread: a stay at the inn costs no hitch.
-    void ZapiszBohatera() override { HDDWriteWTle(Postacie[StanGry.Bohater], AktualnySlot, FolderGracza); }
+    void ZapiszBohatera() override { HDDWriteWTle(Postacie[Bohater], AktualnySlot, FolderGracza); }
 
   private:
     TOknoGry& gra_;

@@ -14,7 +14,7 @@ TStanMapy StanMapy;
 void TStanMapy::reset() {
     Mapa.Reset();
     Mapa.Wyczysc();
-    StanGry.AktywnaMapa = 0;
+    AktywnaMapa = 0;
     Kraina = 0;
     Wyjscia.fill(0);
     NaglowekMapy.fill(0);

@@ -41,7 +41,7 @@ class WalkaFixture : public PostacFixture {
 
     void SetUp() override {
         PostacFixture::SetUp();
-        StanPostaci.Lacza.Przeciwnik = [] { return StanGry.Przeciwnik; };
+        StanPostaci.Lacza.Przeciwnik = [] { return Przeciwnik; };
         PodlaczWalke();
         PodlaczSiec(); // the packets the fight sends, as the game joins them
         UstawKlase(kKlasaBohatera, "RYCERZ", 0, 0, 0, 0, 0);
@@ -132,9 +132,9 @@ class WalkaFixture : public PostacFixture {
     }
 
     // The marks left on the map, as (x, y) of the fallen.
-    static std::vector<std::pair<int, int>> Slady() {
+    static std::vector<std::pair<int, int>> MiejscaSladow() {
         std::vector<std::pair<int, int>> wynik;
-        for (const TSlad& s : StanSladow.Slady) {
+        for (const TSlad& s : Slady) {
             if (s.Krycie != 0) wynik.emplace_back(s.X, s.Y);
         }
         return wynik;

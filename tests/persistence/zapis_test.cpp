@@ -365,7 +365,7 @@ TEST_F(ZapisTest, LoadRestoresTheHeroOnTheSurfaceAtHome) {
     Kraina = 0;
     StanGry.MenuStan = 2;
     StanGry.WpisImienia = true;
-    StanGry.Przeciwnik = 17;
+    Przeciwnik = 17;
     StanGry.RozmowaCzas = 300;
     ASSERT_TRUE(ZaladujSlot(4, TRolaSieci::Sam));
 
@@ -402,10 +402,10 @@ TEST_F(ZapisTest, LoadRestoresTheHeroOnTheSurfaceAtHome) {
     EXPECT_EQ(Kraina, 30);
     EXPECT_EQ(NumerPrzygody, 3);
     EXPECT_EQ(AktualnySlot, 4);
-    EXPECT_EQ(StanGry.PakietP1, 4);
+    EXPECT_EQ(PakietP1, 4);
     EXPECT_EQ(StanGry.MenuStan, 0);
     EXPECT_FALSE(StanGry.WpisImienia);
-    EXPECT_EQ(StanGry.Przeciwnik, -1);
+    EXPECT_EQ(Przeciwnik, -1);
     EXPECT_EQ(StanGry.RozmowaCzas, 0);
     EXPECT_EQ(wczytaneDodatki, FlagiZapisu::MapaSwiata | FlagiZapisu::MagicznaKsiega);
     EXPECT_EQ(wczytanaAktywnosc, 2);
