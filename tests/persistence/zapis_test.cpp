@@ -18,6 +18,7 @@
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "engine/file_io.h"
+#include "scenariusz/folder_tymczasowy.h"
 #include "shell/lacza.h"
 #include "world/mapa.h"
 
@@ -29,9 +30,6 @@ using Bajty = std::vector<std::uint8_t>;
 class ZapisTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string wzor = (fs::temp_directory_path() / "zapis-XXXXXX").string();
-        folder_ = ::mkdtemp(wzor.data());
-        folder_ += "/";
         ResetAll();
         auto& l = StanZapisu.Lacza;
         l.KupioneDodatki = [this] { return dodatki; };
@@ -49,10 +47,7 @@ class ZapisTest : public ::testing::Test {
         l.PrzerwijCele = [this] { ++przerwaneCele; };
         l.ZglosZadania = [this] { ++zgloszenia; };
     }
-    void TearDown() override {
-        ResetAll();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { ResetAll(); }
     static void ResetAll() {
         ResetujCalyStan();
         RandSeed(1234);
@@ -94,7 +89,8 @@ class ZapisTest : public ::testing::Test {
         ASSERT_TRUE(WriteFileAtomically(Sciezka(n), b));
     }
 
-    std::string folder_;
+    FolderTymczasowy tymczasowy_{"zapis"};
+    std::string folder_ = tymczasowy_.Sciezka().string() + "/";
     std::uint8_t dodatki = 0;
     int wczytaneDodatki = -1;
     int zapisaneZadania = 0;

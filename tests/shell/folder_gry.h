@@ -13,6 +13,7 @@
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
+#include "scenariusz/folder_tymczasowy.h"
 #include "shell/bledy.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
@@ -28,8 +29,6 @@ class FolderGry {
 
     FolderGry() {
         namespace fs = std::filesystem;
-        std::string wzor = (fs::temp_directory_path() / "mv-shell-XXXXXX").string();
-        root_ = ::mkdtemp(wzor.data());
         fs::create_directories(root_ / "Gfx");
         fs::create_directories(root_ / "Txt");
         static TMapa mapa; // large: keep it off the stack
@@ -62,11 +61,10 @@ class FolderGry {
         for (int k = 1; k <= 4; ++k)
             lista("Gfx/P00" + std::to_string(k) + ".oil", "00" + std::to_string(k) + " KLASA");
     }
-    ~FolderGry() { std::filesystem::remove_all(root_); }
     FolderGry(const FolderGry&) = delete;
     FolderGry& operator=(const FolderGry&) = delete;
 
-    std::string sciezka() const { return root_.string() + "/"; }
+    std::string sciezka() const { return root_.Sciezka().string() + "/"; }
     void zapisz(const std::string& nazwa, const std::vector<std::uint8_t>& bajty) const {
         ASSERT_TRUE(WriteFileAtomically((root_ / nazwa).string(), bajty));
     }
@@ -80,5 +78,5 @@ class FolderGry {
     void lista(const std::string& nazwa, const std::string& pierwszy, int ile = 1) const {
         zapisz(nazwa, ListaObrazow(pierwszy, ile));
     }
-    std::filesystem::path root_;
+    FolderTymczasowy root_{"mv-shell"};
 };

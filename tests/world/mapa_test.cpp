@@ -12,6 +12,7 @@
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "engine/file_io.h"
+#include "scenariusz/folder_tymczasowy.h"
 #include "shell/lacza.h"
 
 namespace {
@@ -59,17 +60,8 @@ std::vector<std::uint8_t> PlikWzorcowy() {
 
 class MapaTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetujCalyStan(Lacza::Puste);
-        std::string wzor = (fs::temp_directory_path() / "mapa_test_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(wzor.data()), nullptr);
-        katalog_ = wzor;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(katalog_, ec);
-        ResetujCalyStan(Lacza::Puste);
-    }
+    void SetUp() override { ResetujCalyStan(Lacza::Puste); }
+    void TearDown() override { ResetujCalyStan(Lacza::Puste); }
 
     std::string Zapisz(const std::vector<std::uint8_t>& bajty) {
         const std::string sciezka = (katalog_ / "World.map").string();
@@ -77,7 +69,7 @@ class MapaTest : public ::testing::Test {
         return sciezka;
     }
 
-    fs::path katalog_;
+    FolderTymczasowy katalog_{"mapa_test"};
 };
 
 // --- the reader -------------------------------------------------------------------------------
