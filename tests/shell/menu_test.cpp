@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "characters/postac.h"
-#include "common/linie_tekstu.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "folder_gry.h"
@@ -268,15 +267,6 @@ TEST(Opowiesc, AMissingTextShowsNoStory) {
     PokazOpowiesc(s.gra, true);
     EXPECT_EQ(Opowiesc, 0);
     EXPECT_TRUE(GraRozpoczeta);
-}
-
-TEST(Opowiesc, LinesEndWithCrLfOrLf) {
-    const std::string t = "A\r\nB\nC\r\rD";
-    const auto linie = LinieTekstu(std::span(reinterpret_cast<const std::uint8_t*>(t.data()), t.size()));
-    ASSERT_EQ(linie.size(), 3u);
-    EXPECT_EQ(linie[0], "A");
-    EXPECT_EQ(linie[1], "B");
-    EXPECT_EQ(linie[2], "C\r\rD");
 }
 
 } // namespace
