@@ -34,21 +34,10 @@ namespace {
 
 using Oferty4 = std::array<std::uint8_t, kLiczbaOfert>;
 
-// The own hero of class 1 with 1,000 gold, as the services' rules see him.
+// The service screen over a fresh game state.
 class EkranUslugi : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetujCalyStan();
-        TPostac& h = Postacie[kBohater];
-        h.Klasa = h.MacierzK = 1;
-        h.Pozytyw = h.RealPozytyw = true;
-        h.Umysl = 10;
-        h.Zloto = 1000;
-        h.Zdrowie = 100;
-        h.LiczAwans();
-        h.X = h.Cel.X = 3000;
-        h.Y = h.Cel.Y = 3000;
-    }
+    void SetUp() override { ResetujCalyStan(); }
     void TearDown() override { ResetujCalyStan(); }
 };
 
