@@ -16,12 +16,12 @@
 #include "characters/klasa.h"
 #include "characters/postac.h"
 #include "characters/walka.h"
-#include "characters/walka_ekran.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "engine/null/null_window.h"
 #include "shell/lacza.h"
 #include "shell/okno_gry.h"
+#include "shell/walka_ekran.h"
 #include "world/mapa.h"
 
 namespace {

@@ -36,12 +36,12 @@
 #include "engine/null/null_window.h"
 #include "persistence/zapis.h"
 #include "shell/lacza.h"
+#include "shell/mapa_rysuj.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
 #include "shell/wbudowane_obrazy.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 #include "world/sciezka.h"
 

@@ -10,16 +10,17 @@
 #include <vector>
 
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "engine/image_list.h"
 #include "engine/null/null_window.h"
 #include "shell/lacza.h"
+#include "shell/mapa_rysuj.h"
 #include "shell/okno_gry.h"
 #include "shell/swiat_tik.h"
 #include "world/krok.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"

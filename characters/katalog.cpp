@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "characters/postac.h"
+#include "common/geometria_mapy.h"
 #include "common/stan_gry.h"
-#include "world/mapa.h"
 
 TStanKatalogu StanKatalogu;
 

@@ -57,7 +57,7 @@ int WiedzaKlasy(int klasa) {
     if (klasa < 1 || klasa > kLiczbaKlasBestiariusza) {
         return 0;
     }
-    return std::min<int>(kMaksWiedza, StanPostaci.Wiedza[static_cast<std::size_t>(klasa)]);
+    return std::min<int>(kMaksWiedza, Wiedza[static_cast<std::size_t>(klasa)]);
 }
 
 namespace {
@@ -106,7 +106,7 @@ int TPostac::RealUmysl() const {
 int TPostac::ZWiedza(int wartosc) const {
     const int przeciwnik = LaczaPostaci::Przeciwnik();
     if (WTabeli(przeciwnik) && przeciwnik != MyID) {
-        return wartosc + WiedzaKlasy(StanPostaci.Postacie[static_cast<std::size_t>(przeciwnik)].Klasa);
+        return wartosc + WiedzaKlasy(Postacie[static_cast<std::size_t>(przeciwnik)].Klasa);
     }
     return wartosc;
 }
@@ -181,7 +181,7 @@ std::uint8_t TPostac::SzansaUcieczka(int bierny) const {
     if (!WTabeli(bierny)) {
         return 0;
     }
-    const TPostac& inny = StanPostaci.Postacie[static_cast<std::size_t>(bierny)];
+    const TPostac& inny = Postacie[static_cast<std::size_t>(bierny)];
     int szansa = 20 + 5 * (Szybkosc - inny.Szybkosc);
     if (Poziom > inny.Poziom) {
         szansa += Poziom - inny.Poziom;

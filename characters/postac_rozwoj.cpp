@@ -297,7 +297,7 @@ int TPostac::PoWalka() {
     int zloto = 0;
     const int przeciwnik = LaczaPostaci::Przeciwnik();
     if (przeciwnik >= 0 && przeciwnik < kLiczbaPostaci && przeciwnik != kGracz2) {
-        const TPostac& pokonany = StanPostaci.Postacie[static_cast<std::size_t>(przeciwnik)];
+        const TPostac& pokonany = Postacie[static_cast<std::size_t>(przeciwnik)];
         const int zlotoKlasy = Klasy[pokonany.MacierzK].Zloto;
         // Specialised and quest opponents always pay; the others nine times out of ten.
         const bool pewne = pokonany.Specjalizacja || pokonany.Zadanie != 0;

@@ -6,16 +6,14 @@
 
 #include "characters/katalog.h"
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "characters/walka_wewn.h"
+#include "common/dzwieki.h"
+#include "common/komunikaty.h"
 #include "common/losowanie.h"
 #include "common/srodowisko.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
-#include "net/protokol.h"
-#include "shell/muzyka.h"
-#include "shell/nakladki.h"
-#include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 
 TStanWalki StanWalki;
 
@@ -209,7 +207,7 @@ void KrokWalki(TWyjscieWalki& w) {
             if (s.Tura == 2 && Przeciwnik != Gracz2) {
                 s.WybranaAkcja = Bajt(WybierzAkcje());
                 WykonajAkcje(w);
-            } else if (s.Tura == 2 && RuchGracza2.Liczba(kRuchAkcja) != kBrakRuchu) {
+            } else if (s.Tura == 2 && s.Lacza.RuchCzeka && s.Lacza.RuchCzeka()) {
                 AkcjaZSieci(w);
             }
         }
@@ -441,25 +439,13 @@ void ZakonczWalke(TWyjscieWalki& w) {
     // A beaten hero wakes up at home with the least of health.
     if (bohater.Zdrowie < 1) {
         ZostawSlad(bohater);
-        bohater.MapaTyp = 0;
-        AktywnaMapa = 0;
-        const float x = static_cast<float>(bohater.MacierzX * kBokPola + kSrodekPostaci);
-        const float y = static_cast<float>(bohater.MacierzY * kBokPola + kSrodekPostaci);
-        bohater.X = x;
-        bohater.Cel.X = x;
-        bohater.Y = y;
-        bohater.Cel.Y = y;
-        bohater.Stopien = 0;
-        bohater.StopienR = 0;
-        bohater.Agresor = kBrak;
+        PowrotDoDomu(bohater);
         bohater.Zdrowie = 1;
         w.Muzyka(kMuzykaMapa);
     }
 
     // Whatever challenge was pending is over, and no move of a duel is left waiting.
-    StanProtokolu.WyzwanieWyslane = false;
-    StanProtokolu.WyzwanieOtrzymane = false;
-    RuchGracza2 = TStanProtokolu::pustyRuch();
+    if (StanWalki.Lacza.PojedynekZakonczony) StanWalki.Lacza.PojedynekZakonczony();
     Przeciwnik = kBrak;
     StanGry.WalkaZBossem = false;
     StanGry.PrzeciwnikSpecjalny = false;

@@ -78,6 +78,20 @@ struct TSmuga {
     std::uint8_t Element = 0; // pack item: 0 ordinary, 1 specialised figure
 };
 
+inline constexpr std::int32_t kBrakRuchu = 250; // no move of the other player is waiting
+
+// The numbers of the other player's duel move, as his game rolled them.
+struct TRuchPojedynku {
+    std::int32_t Akcja = kBrakRuchu;
+    std::int32_t Obrazenia = 0;
+    std::int32_t Efekt = 0;
+    std::int32_t Kontra = 0;
+    std::int32_t RzutAtaku = 0;
+    std::int32_t RzutObrony = 0;
+    std::int32_t ObrazeniaBazowe = 0;
+    std::int32_t RzutUcieczki = 0;
+};
+
 // What the fight tells parts of the game that live elsewhere. An empty link does nothing.
 struct TLaczaWalki {
     std::function<void(int indeks)> PokonanyWZadaniu; // the quest side of a beaten opponent
@@ -87,6 +101,11 @@ struct TLaczaWalki {
     std::function<void(int przeciwnik)> WalkaRozpoczeta;
     std::function<void(const TPostac& bohater, const TPostac& przeciwnik)> WalkaZakonczona;
     std::function<void(int kod, int rzutUcieczki)> RuchPojedynku;
+    // The other player's move in a duel: whether one waits, and taking it (it is then used up).
+    std::function<bool()> RuchCzeka;
+    std::function<TRuchPojedynku()> WezRuch;
+    // The fight is over: the duel's challenges and the last move are forgotten.
+    std::function<void()> PojedynekZakonczony;
 };
 
 struct TStanWalki {
@@ -149,7 +168,7 @@ void ZakonczWalke(TWyjscieWalki& w);
 void UstawMenuWalki(int rodzaj);
 // The acting combatant does WybranaAkcja.
 void WykonajAkcje(TWyjscieWalki& w);
-// The other player's waiting duel move (RuchGracza2) is replayed with the numbers it carries,
+// The other player's waiting duel move (Lacza.WezRuch) is replayed with the numbers it carries,
 // without rolling; the move is then used up.
 void AkcjaZSieci(TWyjscieWalki& w);
 // The action a computer-controlled combatant chooses.

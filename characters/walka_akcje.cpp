@@ -14,7 +14,6 @@
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/rounding.h"
-#include "net/protokol.h"
 
 using namespace walka;
 
@@ -168,9 +167,9 @@ void WyslijRuch(int kod, int r) {
 
 // The numbers of a received move, kept within what a fight can produce so that a damaged or
 // hostile packet cannot index beyond the tables or overflow a sum.
-int wGranicach(const TPakietSieci& p, std::size_t o, int min) {
+int wGranicach(std::int32_t liczba, int min) {
     constexpr int kNajwiecej = 99999;
-    return std::clamp(p.Liczba(o), min, kNajwiecej);
+    return std::clamp(liczba, min, kNajwiecej);
 }
 
 } // namespace
@@ -215,9 +214,8 @@ void WykonajAkcje(TWyjscieWalki& w) {
 
 void AkcjaZSieci(TWyjscieWalki& w) {
     TStanWalki& s = StanWalki;
-    TPakietSieci& m = RuchGracza2;
-    const int kod = m.Liczba(kRuchAkcja);
-    m.UstawLiczbe(kRuchAkcja, kBrakRuchu);
+    const TRuchPojedynku m = s.Lacza.WezRuch ? s.Lacza.WezRuch() : TRuchPojedynku{};
+    const int kod = m.Akcja;
     s.WybranaAkcja = kBrakAkcji;
     const bool znany = JestCzarem(kod) || JestPrzedmiotem(kod) || kod == Kod::Atak || kod == Kod::Obrona ||
                        kod == Kod::Ucieczka;
@@ -225,20 +223,20 @@ void AkcjaZSieci(TWyjscieWalki& w) {
         return;
     }
     TPostac& a = P(s.Aktywny);
-    const int efekt = wGranicach(m, kRuchEfekt, -4);
+    const int efekt = wGranicach(m.Efekt, -4);
     s.Efekt = 0;
     const bool paraliz = kod == Kod::Atak && Ma(a, Status::PierscienMroku) && efekt == -3;
-    ZapowiedzAkcje(w, kod, paraliz, a.SzansaUcieczka(s.Bierny) > m.Liczba(kRuchRzutUcieczki));
+    ZapowiedzAkcje(w, kod, paraliz, a.SzansaUcieczka(s.Bierny) > m.RzutUcieczki);
     if (kod == Kod::Atak && !paraliz) {
         s.PokazRzuty = s.Aktywny;
     }
     // A spell or an item carries its own code, whatever the packet says.
-    s.Obrazenia = JestCzarem(kod) || JestPrzedmiotem(kod) ? kod : wGranicach(m, kRuchObrazenia, -1);
+    s.Obrazenia = JestCzarem(kod) || JestPrzedmiotem(kod) ? kod : wGranicach(m.Obrazenia, -1);
     s.Efekt = efekt;
-    s.Kontra = wGranicach(m, kRuchKontra, 0);
-    s.RzutAtaku = wGranicach(m, kRuchRzutAtaku, 0);
-    s.RzutObrony = wGranicach(m, kRuchRzutObrony, 0);
-    s.ObrazeniaBazowe = wGranicach(m, kRuchObrazeniaBazowe, 0);
+    s.Kontra = wGranicach(m.Kontra, 0);
+    s.RzutAtaku = wGranicach(m.RzutAtaku, 0);
+    s.RzutObrony = wGranicach(m.RzutObrony, 0);
+    s.ObrazeniaBazowe = wGranicach(m.ObrazeniaBazowe, 0);
     if (s.ObrazeniaBazowe > 0 && s.RzutObrony >= s.RzutAtaku) {
         s.Musniecie = 1;
     }

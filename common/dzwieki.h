@@ -52,3 +52,11 @@ inline constexpr std::array<const char*, kLiczbaMuzyk> kPlikiMuzyk = {
     "MapaDzungla.mp3",       // 14 region 31, jungle
     "MapaPieklo.mp3",        // 15 region 32, hell
 };
+
+// Songs the game asks for (WybierzMuzyke): the menu and the story by number, a fight and the map
+// by the moment, which picks the song.
+inline constexpr int kMuzykaMenu = 0;
+inline constexpr int kMuzykaOpowiesc = 1;
+inline constexpr int kMuzykaWalka = -1;
+inline constexpr int kMuzykaMapa = -2;
+inline constexpr int kMuzykaCisza = 16; // only stops the current song

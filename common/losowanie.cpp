@@ -43,19 +43,18 @@ void TStanLosow::reset() {
 }
 
 void WypelnijTabliceLosow() {
-    for (auto& los : StanLosow.TablicaLosow) {
+    for (auto& los : TablicaLosow) {
         los = static_cast<std::uint8_t>(Random(256));
     }
 }
 
 int LosWspolny(int a) {
-    auto& s = StanLosow;
-    s.PozycjaLosu = static_cast<std::uint8_t>(s.PozycjaLosu + 1);
-    if (s.PozycjaLosu > kRozmiarTablicyLosow - 1) {
-        s.PozycjaLosu = 0;
+    PozycjaLosu = static_cast<std::uint8_t>(PozycjaLosu + 1);
+    if (PozycjaLosu > kRozmiarTablicyLosow - 1) {
+        PozycjaLosu = 0;
     }
     // a - 1 is an unsigned 16-bit number: a = 0 reaches up to 65535 rather than failing.
     const auto zakres = static_cast<std::uint16_t>(a - 1);
-    const double wynik = static_cast<double>(zakres) * s.TablicaLosow[s.PozycjaLosu] / 255.0;
+    const double wynik = static_cast<double>(zakres) * TablicaLosow[PozycjaLosu] / 255.0;
     return static_cast<int>(RoundHalfEven(wynik));
 }

@@ -56,6 +56,7 @@ struct TStanGry {
     bool WalkaZBossem = false;
     bool PrzeciwnikSpecjalny = false;
     int RozmowaCzas = 0;
+    std::uint8_t AktywnaMapa = 0; // the map the hero is on: 0 surface, 1 crypts
 
     void reset() { *this = TStanGry{}; }
 };
@@ -84,6 +85,7 @@ inline std::uint8_t& PakietP1 = StanGry.PakietP1;
 inline std::uint8_t& PakietP2 = StanGry.PakietP2;
 inline int& MyszX = StanGry.MyszX;
 inline int& MyszY = StanGry.MyszY;
+inline std::uint8_t& AktywnaMapa = StanGry.AktywnaMapa;
 
 // The speed of the frame loop's fades.
 inline constexpr float kSzybkoscZanikania = 7.0f;

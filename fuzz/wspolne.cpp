@@ -9,6 +9,7 @@
 #include "characters/katalog.h"
 #include "characters/klasa.h"
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "characters/walka.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
@@ -31,7 +32,6 @@
 #include "towns/zadania_postep.h"
 #include "world/krok.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
@@ -87,6 +87,7 @@ struct TMigawka {
     TStanMapy mapy;
     TStanLosow losow;
     TStanPakietow pakietow;
+    TStanKolejkiZadan kolejkiZadan;
     TStanKatalogu katalogu;
     TStanZapisu zapisu;
     TStanZadan zadan;
@@ -99,6 +100,7 @@ struct TMigawka {
     TStanSwiata swiata;
     TStanSladow sladow;
     TStanNakladek nakladek;
+    TStanKomunikatow komunikatow;
     TStanWejscia wejscia;
     TStanMenu menu;
     TStanOpowiesci opowiesci;
@@ -115,6 +117,7 @@ struct TMigawka {
         mapy = StanMapy;
         losow = StanLosow;
         pakietow = StanPakietow;
+        kolejkiZadan = StanKolejkiZadan;
         katalogu = StanKatalogu;
         zapisu = StanZapisu;
         zadan = StanZadan;
@@ -127,6 +130,7 @@ struct TMigawka {
         swiata = StanSwiata;
         sladow = StanSladow;
         nakladek = StanNakladek;
+        komunikatow = StanKomunikatow;
         wejscia = StanWejscia;
         menu = StanMenu;
         opowiesci = StanOpowiesci;
@@ -143,6 +147,7 @@ struct TMigawka {
         StanMapy = mapy;
         StanLosow = losow;
         StanPakietow = pakietow;
+        StanKolejkiZadan = kolejkiZadan;
         StanKatalogu = katalogu;
         StanZapisu = zapisu;
         StanZadan = zadan;
@@ -155,6 +160,7 @@ struct TMigawka {
         StanSwiata = swiata;
         StanSladow = sladow;
         StanNakladek = nakladek;
+        StanKomunikatow = komunikatow;
         StanWejscia = wejscia;
         StanMenu = menu;
         StanOpowiesci = opowiesci;

@@ -5,15 +5,13 @@
 #include <limits>
 
 #include "characters/postac.h"
+#include "common/komunikaty.h"
 #include "common/losowanie.h"
 #include "common/srodowisko.h"
 #include "common/stan_gry.h"
 #include "engine/bitmap_font.h"
 #include "engine/cp1250.h"
 #include "net/protokol.h"
-#include "shell/nakladki.h"
-#include "shell/swiat_tik.h"
-#include "shell/wejscie.h"
 #include "world/ruch.h"
 
 TStanCzatu StanCzatu;
@@ -244,7 +242,4 @@ void PodlaczCzat() {
         if (StanRuchu.Lacza.Dzwiek) StanRuchu.Lacza.Dzwiek(n);
     };
     StanProtokolu.Lacza.Wyzwania = [](const TPakietSieci& p) { ObsluzWyzwanie(p, Ustawienia.TrybSieci); };
-    StanWejscia.Lacza.KoniecCzatu = [](TOknoGry&) { ObsluzLinieCzatu(LiniaCzatu, Ustawienia.TrybSieci); };
-    StanWejscia.Lacza.OdrzucWyzwanie = [] { return OdrzucWyzwanie(Ustawienia.TrybSieci); };
-    StanSwiata.Lacza.WyzwanieTrwa = [] { return WyzwanieTrwa(); };
 }

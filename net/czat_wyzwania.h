@@ -50,5 +50,6 @@ void ObsluzWyzwanie(const TPakietSieci& p, TRolaSieci trybSieci);
 // Either challenge flag is set.
 bool WyzwanieTrwa();
 
-// Wires the chat line, Escape, the packets and the standing-still rule to the code above.
+// Wires the packets and the chat's sounds to the code above (the chat line, Escape and the
+// standing-still rule reach it through the links the shell fills, shell/lacza.cpp).
 void PodlaczCzat();

@@ -5,6 +5,7 @@
 #include "characters/postac.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
+#include "towns/zadania_postep.h"
 
 TStanPakietow StanPakietow;
 
@@ -83,9 +84,10 @@ void WyslijPakiet(std::uint8_t typ, std::int32_t rodzaj, TRolaSieci trybSieci) {
     switch (typ) {
     case kPakietZadania:
         for (std::size_t r = 0; r < 5; ++r)
-            std::copy(StanPakietow.ZadaniaDoWyslania[r].begin(), StanPakietow.ZadaniaDoWyslania[r].end(),
+            std::copy(StanKolejkiZadan.ZadaniaDoWyslania[r].begin(),
+                      StanKolejkiZadan.ZadaniaDoWyslania[r].end(),
                       p.Bajty.begin() + static_cast<std::ptrdiff_t>(1 + 12 * r));
-        StanPakietow.ZadaniaDoWyslania = {};
+        StanKolejkiZadan.ZadaniaDoWyslania = {};
         break;
     case kPakietBohater:
     case kPakietWyzwanie:

@@ -47,8 +47,7 @@ enum : std::int32_t {
 };
 
 struct TStanPakietow {
-    TPakietSieci Wychodzacy; // fields not written keep their last value
-    std::array<std::array<std::uint8_t, 12>, 5> ZadaniaDoWyslania{};
+    TPakietSieci Wychodzacy;       // fields not written keep their last value
     std::int64_t WyslaneBajty = 0; // 61 per packet handed to delivery online
 
     // Delivery to the other game; set by the connection layer, empty while there is none.

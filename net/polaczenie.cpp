@@ -5,14 +5,12 @@
 
 #include "characters/postac.h"
 #include "characters/walka.h"
+#include "common/komunikaty.h"
 #include "common/losowanie.h"
+#include "common/srodowisko.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "persistence/zapis.h"
-#include "shell/menu.h"
-#include "shell/nakladki.h"
-#include "shell/okno_gry.h"
-#include "shell/wejscie.h"
 #include "towns/zadania_postep.h"
 #include "world/krok.h"
 #include "world/populacja.h"
@@ -24,12 +22,6 @@ namespace {
 
 constexpr std::uint32_t kCzerwony = 0xFF0000;
 constexpr int kKlatekNaSekunde = 30;
-constexpr int kStatusX = 320;
-constexpr int kTrybY = 427;
-constexpr int kStatusY = 447;
-constexpr int kAdresyY = 310;
-constexpr int kOdstepAdresow = 24;
-constexpr std::size_t kMaksAdresowNaEkranie = 3;
 
 void liczPakiet() {
     StanPakietow.WyslaneBajty += static_cast<std::int64_t>(TPakietSieci::kRozmiar);
@@ -225,6 +217,26 @@ void PodlaczSiec() {
         p.UstawLiczbe(kRuchRzutUcieczki, r);
         WyslijPakiet(kPakietRuch, 0, Ustawienia.TrybSieci);
     };
+    StanWalki.Lacza.RuchCzeka = [] { return RuchGracza2.Liczba(kRuchAkcja) != kBrakRuchu; };
+    StanWalki.Lacza.WezRuch = [] {
+        TPakietSieci& m = RuchGracza2;
+        TRuchPojedynku ruch;
+        ruch.Akcja = m.Liczba(kRuchAkcja);
+        ruch.Obrazenia = m.Liczba(kRuchObrazenia);
+        ruch.Efekt = m.Liczba(kRuchEfekt);
+        ruch.Kontra = m.Liczba(kRuchKontra);
+        ruch.RzutAtaku = m.Liczba(kRuchRzutAtaku);
+        ruch.RzutObrony = m.Liczba(kRuchRzutObrony);
+        ruch.ObrazeniaBazowe = m.Liczba(kRuchObrazeniaBazowe);
+        ruch.RzutUcieczki = m.Liczba(kRuchRzutUcieczki);
+        m.UstawLiczbe(kRuchAkcja, kBrakRuchu);
+        return ruch;
+    };
+    StanWalki.Lacza.PojedynekZakonczony = [] {
+        StanProtokolu.WyzwanieWyslane = false;
+        StanProtokolu.WyzwanieOtrzymane = false;
+        RuchGracza2 = TStanProtokolu::pustyRuch();
+    };
     StanRuchu.Lacza.SkarbWziety = [](int skarb) {
         StanPakietow.Wychodzacy.UstawLiczbe(5, skarb);
         WyslijPakiet(kPakietSterowanie, kRodzajSkarbWziety, Ustawienia.TrybSieci);
@@ -241,35 +253,7 @@ void PodlaczSiec() {
             WyslijPakiet(static_cast<std::uint8_t>(kPakietTablica + czesc), 0, Ustawienia.TrybSieci);
         }
     };
-    StanProtokolu.Lacza.RozpocznijPoPolaczeniu = [] {
-        if (WczytajSlot)
-            ZaladujSlot(WybranySlot, Ustawienia.TrybSieci);
-        else
-            NowaGra();
-    };
     StanZapisu.Lacza.ZglosZadania = WyslijZadaniaGospodarza;
-    StanMenu.Lacza.RozpocznijGreSieciowa = RozpocznijGreSieciowa;
-    StanWejscia.Lacza.PrzerwijOczekiwanie = [] { CzasOczekiwania = 0; };
-}
-
-void RozpocznijGreSieciowa(TOknoGry&) {
-    BezWstepu = true;
-    Przejscie = 6;
-    CzatOtwarty = false;
-    KomunikatCzas = {};
-    Polaczenie.Zamknij();
-    StanProtokolu.BohaterPartnera = false;
-    if (Ustawienia.TrybSieci == TRolaSieci::Klient) {
-        Polaczenie.Polacz(Ustawienia.Adres());
-        CzasOczekiwania = kCzekanieKlienta;
-    } else {
-        Polaczenie.Sluchaj();
-        Polaczenie.AdresyGospodarza =
-            Polaczenie.AdresyLokalne ? Polaczenie.AdresyLokalne() : std::vector<std::string>{};
-        CzasOczekiwania = kCzekanieGospodarza;
-    }
-    Polaczenie.Polaczono = false;
-    StatusSieci = TekstStatusuSieci(Polaczenie.Rola, false, CzasOczekiwania);
 }
 
 void ObsluzSiec() {
@@ -305,26 +289,4 @@ void Rozlacz() {
 void OdliczOczekiwanie() {
     if (Klatka % kKlatekNaSekunde == 0 && CzasOczekiwania > 0 && !Polaczenie.Polaczono) --CzasOczekiwania;
     StatusSieci = TekstStatusuSieci(Polaczenie.Rola, Polaczenie.Polaczono, CzasOczekiwania);
-}
-
-void RysujStatusSieci(TOknoGry& gra) {
-    gra.Print(kStatusX, kTrybY, Polaczenie.Rola == TRolaSieci::Klient ? "TRYB: KLIENT" : "TRYB: GOSPODARZ");
-    gra.Print(kStatusX, kStatusY, StatusSieci);
-    // The host's addresses, between the wait picture and the status lines.
-    if (Polaczenie.Rola != TRolaSieci::Klient) {
-        const std::size_t ile = std::min(Polaczenie.AdresyGospodarza.size(), kMaksAdresowNaEkranie);
-        for (std::size_t i = 0; i < ile; ++i)
-            gra.Print(kStatusX, kAdresyY + static_cast<int>(i) * kOdstepAdresow,
-                      "TWÓJ ADRES: "_cp1250.str() + Polaczenie.AdresyGospodarza[i]);
-    }
-}
-
-void KoniecOczekiwania(TOknoGry& gra) {
-    if (Przejscie != 6 || CzasOczekiwania != 0) return;
-    Polaczenie.Zamknij();
-    gra.Zanikaj(0, 0, 0);
-    Ekran = kEkranMenu;
-    StanGry.MenuStan = kMenuGlowne;
-    Tryb = kTrybBrak;
-    Przejscie = 0;
 }

@@ -12,8 +12,6 @@
 #include "net/pakiet.h"
 #include "net/protokol.h"
 
-class TOknoGry;
-
 inline constexpr std::uint16_t kPortGry = 7267;
 inline constexpr std::uint8_t kKodPowitania = 0x4D; // the handshake byte at offset 1 of type 1
 inline constexpr int kCzekanieKlienta = 15;         // seconds the client tries to connect
@@ -89,12 +87,10 @@ inline TPolaczenie& Polaczenie = StanPolaczenia.Polaczenie;
 inline int& CzasOczekiwania = StanPolaczenia.CzasOczekiwania;
 inline std::string& StatusSieci = StanPolaczenia.StatusSieci;
 
-// Joins the game's link to the packets: delivery, receipt, the table of the handshake, the game
-// start after it, and Escape on the waiting cover.
+// Joins the game's link to the packets: delivery, receipt, the table of the handshake, and the
+// rules' packets to the other game.
 void PodlaczSiec();
 
-// The start of a network game: the waiting cover, the socket, the countdown.
-void RozpocznijGreSieciowa(TOknoGry& gra);
 // The host's quest states for the partner at the start of its game, then the request to prepare
 // the world again.
 void WyslijZadaniaGospodarza();
@@ -107,7 +103,3 @@ void Rozlacz();
 std::string TekstStatusuSieci(TRolaSieci rola, bool polaczono, int czas);
 // One frame of the waiting cover: the status line and, once a second, the countdown.
 void OdliczOczekiwanie();
-// Draws the role and status lines of the waiting cover.
-void RysujStatusSieci(TOknoGry& gra);
-// The waiting cover gives up when the countdown is over: back to the main menu.
-void KoniecOczekiwania(TOknoGry& gra);

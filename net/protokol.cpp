@@ -5,16 +5,16 @@
 #include <string>
 
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "characters/walka.h"
+#include "common/komunikaty.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "net/czat_wyzwania.h"
-#include "shell/nakladki.h"
 #include "towns/zadania_postep.h"
 #include "world/krok.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 
 TStanProtokolu StanProtokolu;
@@ -368,7 +368,7 @@ void WyslijKolejke(TRolaSieci trybSieci) {
             WyslijPakiet(kPakietPozycje, 0, trybSieci);
         }
     }
-    const auto& kolejka = StanPakietow.ZadaniaDoWyslania;
+    const auto& kolejka = StanKolejkiZadan.ZadaniaDoWyslania;
     const bool cos = std::any_of(kolejka.begin(), kolejka.end(), [](const auto& r) {
         return r[0] != 0 || r[1] != 0 || r[2] != 0 || r[3] != 0;
     });

@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 
+#include "characters/walka.h"
 #include "net/pakiet.h"
 
 // Offsets in the duel-move packet (type 2).
@@ -22,7 +23,6 @@ inline constexpr std::size_t kRuchRzutObrony = 21;
 inline constexpr std::size_t kRuchObrazeniaBazowe = 25;
 inline constexpr std::size_t kRuchRzutUcieczki = 29;
 inline constexpr std::int32_t kAkcjaUcieczka = 24;
-inline constexpr std::int32_t kBrakRuchu = 250; // no move of the other player is waiting
 
 // Control sub-kinds that travel (type 7), beyond those WyslijPakiet acts on itself.
 enum : std::int32_t {

@@ -113,7 +113,7 @@ void TStanZapisu::reset() {
 
 std::array<std::uint16_t, UkladZapisu::LiczbaLicznikow> LicznikiGry() {
     std::array<std::uint16_t, UkladZapisu::LiczbaLicznikow> l{};
-    l[kLicznikPrzygody] = StanZapisu.NumerPrzygody;
+    l[kLicznikPrzygody] = NumerPrzygody;
     for (std::size_t k = 1; k <= kLiczbaKlasBestiariusza; ++k) {
         l[kPierwszyLicznikPokonanych - 1 + k] = Pokonani[k];
         l[kPierwszyLicznikWiedzy - 1 + k] = Wiedza[k];
@@ -124,7 +124,7 @@ std::array<std::uint16_t, UkladZapisu::LiczbaLicznikow> LicznikiGry() {
 }
 
 void UstawLicznikiGry(const TRekordZapisu& rekord) {
-    StanZapisu.NumerPrzygody = rekord.Licznik(kLicznikPrzygody);
+    NumerPrzygody = rekord.Licznik(kLicznikPrzygody);
     for (int k = 1; k <= kLiczbaKlasBestiariusza; ++k) {
         const auto i = static_cast<std::size_t>(k);
         Pokonani[i] = rekord.Licznik(kPierwszyLicznikPokonanych - 1 + k);
@@ -136,14 +136,14 @@ void UstawLicznikiGry(const TRekordZapisu& rekord) {
 }
 
 void WyczyscPostepGry() {
-    StanZapisu.NumerPrzygody = 0;
+    NumerPrzygody = 0;
     Pokonani.fill(0);
     Wiedza.fill(0);
     StanZapisu.InneLiczniki.fill(0);
     for (int c = 0; c < UkladZapisu::LiczbaLicznikow; ++c) {
-        StanZapisu.Zapis.UstawLicznik(c, 0);
+        Zapis.UstawLicznik(c, 0);
     }
-    StanZapisu.Zapis.WyczyscZadania();
+    Zapis.WyczyscZadania();
 }
 
 void ZapiszBohatera(TRekordZapisu& r, const TPostac& h, bool graKlienta, std::uint8_t dodatki,
@@ -220,15 +220,15 @@ TPlikSlotu ZakodujGre(const TPostac& bohater) {
     auto& s = StanZapisu;
     const auto liczniki = LicznikiGry();
     for (int c = 0; c < UkladZapisu::LiczbaLicznikow; ++c) {
-        s.Zapis.UstawLicznik(c, liczniki[static_cast<std::size_t>(c)]);
+        Zapis.UstawLicznik(c, liczniki[static_cast<std::size_t>(c)]);
     }
     // A client keeps the quest progress of its own slot: the host's quests are not its story.
-    if (!s.GraKlienta && s.Lacza.ZapiszZadania) s.Lacza.ZapiszZadania(s.Zapis);
+    if (!GraKlienta && s.Lacza.ZapiszZadania) s.Lacza.ZapiszZadania(Zapis);
     const std::uint8_t dodatki = s.Lacza.KupioneDodatki ? s.Lacza.KupioneDodatki() : 0;
-    ZapiszBohatera(s.Zapis, bohater, s.GraKlienta, dodatki, AktywnaMapa, Kraina);
+    ZapiszBohatera(Zapis, bohater, GraKlienta, dodatki, AktywnaMapa, Kraina);
 
     static TWypelniacz wypelniacz = TWypelniacz::ZSystemu();
-    return ZakodujSlot(s.Zapis, wypelniacz);
+    return ZakodujSlot(Zapis, wypelniacz);
 }
 
 } // namespace
@@ -243,37 +243,37 @@ void HDDWriteWTle(const TPostac& bohater, int slot, const std::string& folder) {
 
 void CzytajSloty(const std::string& folder) {
     for (int n = 1; n <= PlikSlotu::LiczbaSlotow; ++n) {
-        CzytajSlot(SciezkaSlotu(folder, n), StanZapisu.Sloty[static_cast<std::size_t>(n - 1)]);
+        CzytajSlot(SciezkaSlotu(folder, n), Sloty[static_cast<std::size_t>(n - 1)]);
     }
 }
 
 void ZacznijStartGry() {
     auto& s = StanZapisu;
     PozycjaLosu = 0;
-    StanGry.Bohater = kBohater;
-    StanGry.Gracz2 = kGracz2;
+    Bohater = kBohater;
+    Gracz2 = kGracz2;
     if (s.Lacza.ResetSwiata) s.Lacza.ResetSwiata();
 
     StanGry.MenuStan = 0;
     StanGry.WpisImienia = false;
-    StanGry.Przeciwnik = kBrak;
+    Przeciwnik = kBrak;
     StanGry.RozmowaCzas = 0;
     if (s.Lacza.PrzerwijCele) s.Lacza.PrzerwijCele();
 }
 
 void DokonczStartGry(TRolaSieci trybSieci) {
     auto& s = StanZapisu;
-    StanGry.PakietP1 = Postacie[kBohater].Klasa;
+    PakietP1 = Postacie[kBohater].Klasa;
     if (trybSieci == TRolaSieci::Gospodarz && s.Lacza.ZglosZadania) s.Lacza.ZglosZadania();
-    if (trybSieci == TRolaSieci::Klient) s.GraKlienta = true;
+    if (trybSieci == TRolaSieci::Klient) GraKlienta = true;
 }
 
 bool ZaladujSlot(int wybranySlot, TRolaSieci trybSieci) {
     if (wybranySlot < 1 || wybranySlot > PlikSlotu::LiczbaSlotow) return false;
     auto& s = StanZapisu;
-    s.AktualnySlot = static_cast<std::uint8_t>(wybranySlot);
-    s.Zapis = s.Sloty[static_cast<std::size_t>(wybranySlot - 1)];
-    const TRekordZapisu& r = s.Zapis;
+    AktualnySlot = static_cast<std::uint8_t>(wybranySlot);
+    Zapis = Sloty[static_cast<std::size_t>(wybranySlot - 1)];
+    const TRekordZapisu& r = Zapis;
 
     // Knowledge comes with the kills: a twentieth of them, never above 50.
     UstawLicznikiGry(r);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that the game library's #include lines run one way, from the top layer down
-# (docs/architektura.md): engine -> common -> characters -> world -> towns -> persistence -> net
+# (docs/architektura.md): engine -> common -> characters -> world -> persistence -> towns -> net
 # -> shell -> mv. A file may include its own layer and any layer below it. The settings and the
 # folders (persistence/ustawienia, persistence/foldery) belong to the common layer.
 #
@@ -16,8 +16,8 @@ warstwa() {
     common/* | persistence/ustawienia* | persistence/foldery*) echo 1 ;;
     characters/*) echo 2 ;;
     world/*) echo 3 ;;
-    towns/*) echo 4 ;;
-    persistence/*) echo 5 ;;
+    persistence/*) echo 4 ;;
+    towns/*) echo 5 ;;
     net/*) echo 6 ;;
     shell/*) echo 7 ;;
     mv/*) echo 8 ;;

@@ -1,20 +1,9 @@
 #pragma once
-// Start-up errors: a code that a loader sets, and the line that Error.log gets for it.
+// Start-up errors: the line that Error.log gets for the code a loader set (common/kody_bledow.h).
 #include <cstdint>
 #include <string>
 
-enum : std::uint8_t {
-    kBladPakietu1 = 3,
-    kBladPakietu2 = 4,
-    kBladSystemOil = 5,
-    kBladMapaOil = 6,
-    kBladQuestNames = 7,
-    kBladWersjiPakietu1 = 8,
-    kBladWersjiPakietu2 = 9,
-    // 10 is the damaged world file (world/mapa.h).
-    kBladUszkodzonySystemOil = 11, // Gfx/System.oil holds fewer pictures than the game draws
-    kBladUszkodzonyMapaOil = 12,   // Gfx/Mapa.oil holds fewer pictures than the game draws
-};
+#include "common/kody_bledow.h"
 
 // The pictures the game draws from its two lists: the system pictures up to the return-home
 // plate (46), the map pictures up to the shadows (9). A list with fewer is damaged.

@@ -3,8 +3,9 @@
 #include "characters/katalog.h"
 #include "characters/klasa.h"
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "characters/walka.h"
-#include "characters/walka_ekran.h"
+#include "common/komunikaty.h"
 #include "common/losowanie.h"
 #include "common/srodowisko.h"
 #include "common/stan_gry.h"
@@ -15,17 +16,19 @@
 #include "persistence/zapis.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
+#include "shell/oczekiwanie.h"
 #include "shell/okno_gry.h"
 #include "shell/opowiesc.h"
 #include "shell/swiat_tik.h"
+#include "shell/usluga_ekran.h"
+#include "shell/walka_ekran.h"
 #include "shell/wejscie.h"
+#include "shell/zadania_panel.h"
 #include "towns/rozmowa.h"
 #include "towns/usluga.h"
-#include "towns/zadania_panel.h"
 #include "towns/zadania_postep.h"
 #include "world/krok.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
@@ -33,7 +36,7 @@
 
 void PodlaczLacza() {
     TLaczaPostaci& p = StanPostaci.Lacza;
-    p.Przeciwnik = [] { return StanGry.Przeciwnik; };
+    p.Przeciwnik = [] { return Przeciwnik; };
     p.NumerPrzygody = [] { return static_cast<int>(NumerPrzygody); };
     p.Kraina = [] { return static_cast<int>(Kraina); };
     p.WyczyscSciezke = [] { Sciezka.Reset(); };
@@ -63,13 +66,25 @@ void PodlaczLacza() {
     PodlaczWalke();
     PodlaczEkranWalki();
     PodlaczUslugi();
+    PodlaczEkranUslugi();
     PodlaczZadania();
     PodlaczRozmowy();
     PodlaczSiec();
+    PodlaczOczekiwanie();
     PodlaczCzat();
+
+    // The shell's own links to the conversation, the chat and the duel challenges.
+    TLaczaRozmowy& r = StanSwiata.Lacza;
+    r.SaDalszeStrony = [] { return SaDalszeStronyDialogu(); };
+    r.NastepnaStrona = [] { NastepnaStronaDialogu(); };
+    r.LinieStrony = [] { return LinieStronyDialogu(); };
+    r.WyzwanieTrwa = [] { return WyzwanieTrwa(); };
+    TLaczaWejscia& w = StanWejscia.Lacza;
+    w.KoniecCzatu = [](TOknoGry&) { ObsluzLinieCzatu(LiniaCzatu, Ustawienia.TrybSieci); };
+    w.OdrzucWyzwanie = [] { return OdrzucWyzwanie(Ustawienia.TrybSieci); };
 }
 
-void ResetujCalyStan() {
+void ResetujCalyStan(Lacza lacza) {
     StanOkna.reset();
     Srodowisko.reset();
     StanGry.reset();
@@ -77,6 +92,7 @@ void ResetujCalyStan() {
     StanMapy.reset();
     StanLosow.reset();
     StanPakietow.reset();
+    StanKolejkiZadan.reset();
     StanKatalogu.reset();
     Klasy = TKlasy{};
     StanZapisu.reset();
@@ -90,6 +106,7 @@ void ResetujCalyStan() {
     StanSwiata.reset();
     StanSladow.reset();
     StanNakladek.reset();
+    StanKomunikatow.reset();
     StanWejscia.reset();
     StanMenu.reset();
     StanOpowiesci.reset();
@@ -98,5 +115,5 @@ void ResetujCalyStan() {
     StanCzatu.reset();
     StanPolaczenia.reset();
     StanProtokolu.reset();
-    PodlaczLacza();
+    if (lacza == Lacza::Podlaczone) PodlaczLacza();
 }

@@ -204,7 +204,6 @@ void StartGry(TOknoGry&) {
 }
 
 void NowaPrzygoda(TOknoGry& gra) {
-    auto& g = StanGry;
     TablicaLosow = TablicaLosowNastepna;
     if (NumerPrzygody < kMaksNumerPrzygody) ++NumerPrzygody;
     ResetSwiata();
@@ -214,12 +213,12 @@ void NowaPrzygoda(TOknoGry& gra) {
     }
 
     TPostac& h = Postacie[kBohater];
-    g.PakietP1 = h.Klasa;
+    PakietP1 = h.Klasa;
     for (TPostac* p : {&h, &Postacie[kGracz2]}) {
         p->Agresor = kBrak;
         p->WWalce = false;
     }
-    g.Przeciwnik = kBrak;
+    Przeciwnik = kBrak;
 
     const std::uint16_t t = Mapa.Transporter(ParametrWyzwalacza(Mapa.OpisStartu()));
     h.MapaTyp = AktywnaMapa;

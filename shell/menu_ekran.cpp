@@ -186,7 +186,7 @@ std::string OpisPrzycisku(std::uint8_t id) {
     case kPrzyciskWyjscie:
         if (Tryb == kTrybBrak) return "ZAKOŃCZENIE PRACY PROGRAMU"_cp1250.str();
         if (Przeciwnik < 0) return "ZAPIS GRY I ZAKOŃCZENIE PRACY PROGRAMU"_cp1250.str();
-        if (Przeciwnik == StanGry.Gracz2) return "CZY ŁADNIE TAK UCIEKAĆ?"_cp1250.str();
+        if (Przeciwnik == Gracz2) return "CZY ŁADNIE TAK UCIEKAĆ?"_cp1250.str();
         return "WYCHODZĄC TERAZ STRACISZ DOŚWIADCZENIE!"_cp1250.str();
     case kPrzyciskImie:
         return StanGry.WpisImienia ? "WPISZ IMIĘ I NACIŚNIJ ENTER"_cp1250.str()

@@ -17,13 +17,6 @@
 // AktualnaMuzyka when no song has been started.
 inline constexpr int kBrakMuzyki = kLiczbaMuzyk;
 
-// Song numbers the game asks for.
-inline constexpr int kMuzykaMenu = 0;
-inline constexpr int kMuzykaOpowiesc = 1;
-inline constexpr int kMuzykaWalka = -1;
-inline constexpr int kMuzykaMapa = -2;
-inline constexpr int kMuzykaCisza = 16; // only stops the current song
-
 // Which sounds and songs were found at start-up, and the song started last.
 struct StanAudio {
     std::array<bool, kLiczbaDzwiekow> DzwiekJest{};

@@ -125,24 +125,23 @@ void RysujKomunikaty(TOknoGry& gra) {
         RysujPasmo(gra, 0, kCzatY);
         gra.Print(320, kCzatY + 5, LiniaCzatu);
     }
-    auto& s = StanNakladek;
     if (Ekran != kEkranMenu) {
         for (std::size_t i = 0; i < 2; ++i) {
-            if (s.KomunikatCzas[i] == 0) continue;
-            --s.KomunikatCzas[i];
+            if (KomunikatCzas[i] == 0) continue;
+            --KomunikatCzas[i];
             const int y = kKomunikatY + 20 * static_cast<int>(i);
             RysujPasmo(gra, 0, y);
-            KolorCzcionki(gra, s.KomunikatKolor[i]);
-            gra.Print(320, y + 5, TekstKomunikatu(s.KomunikatTekst[i], s.KomunikatMowca[i]));
+            KolorCzcionki(gra, KomunikatKolor[i]);
+            gra.Print(320, y + 5, TekstKomunikatu(KomunikatTekst[i], KomunikatMowca[i]));
         }
     }
     // The queued message moves up once the current one has run out, in every panel.
-    if (s.KomunikatCzas[0] == 0 && s.KomunikatCzas[1] != 0) {
-        s.KomunikatCzas[0] = s.KomunikatCzas[1];
-        s.KomunikatTekst[0] = s.KomunikatTekst[1];
-        s.KomunikatMowca[0] = s.KomunikatMowca[1];
-        s.KomunikatKolor[0] = s.KomunikatKolor[1];
-        s.KomunikatCzas[1] = 0;
+    if (KomunikatCzas[0] == 0 && KomunikatCzas[1] != 0) {
+        KomunikatCzas[0] = KomunikatCzas[1];
+        KomunikatTekst[0] = KomunikatTekst[1];
+        KomunikatMowca[0] = KomunikatMowca[1];
+        KomunikatKolor[0] = KomunikatKolor[1];
+        KomunikatCzas[1] = 0;
     }
 }
 
@@ -228,7 +227,7 @@ void OpiszWskazane() {
             g.Opis2 +=
                 (dodatki & FlagiZapisu::BystreOko) != 0 ? " (" + std::to_string(p.Poziom) + ")" : " (?)";
             Kursor = kKursorAtak;
-        } else if (w != g.Bohater && w != g.Gracz2) {
+        } else if (w != Bohater && w != Gracz2) {
             Kursor = kKursorRozmowa;
         }
     }
@@ -286,24 +285,6 @@ void RysujOpisy(TOknoGry& gra) {
 }
 
 } // namespace
-
-void Komunikat(std::string_view tekst, int mowca, std::uint32_t kolor) {
-    auto& s = StanNakladek;
-    std::size_t miejsce = 0;
-    if (s.KomunikatCzas[0] != 0) {
-        if (s.KomunikatCzas[1] != 0) {
-            s.KomunikatCzas[0] = s.KomunikatCzas[1];
-            s.KomunikatTekst[0] = s.KomunikatTekst[1];
-            s.KomunikatMowca[0] = s.KomunikatMowca[1];
-            s.KomunikatKolor[0] = s.KomunikatKolor[1];
-        }
-        miejsce = 1;
-    }
-    s.KomunikatCzas[miejsce] = kCzasKomunikatu;
-    s.KomunikatTekst[miejsce] = std::string(tekst.substr(0, kMaksKomunikat));
-    s.KomunikatMowca[miejsce] = mowca;
-    s.KomunikatKolor[miejsce] = kolor;
-}
 
 std::string TekstKomunikatu(const std::string& tekst, int mowca) {
     if (mowca < 0) return {};

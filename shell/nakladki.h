@@ -3,25 +3,17 @@
 // messages, the close button of the panels, the marker of the entrance the hero walks to, the
 // bottom bar with its six panel buttons, the big centred message, the diagnostic lines, the texts
 // about what lies under the mouse, the four information lines, the fade and the mouse cursor.
-// Also the small helpers the panels share: the timed message, right-aligned numbers and the
-// mouse hit tests.
+// Also the small helpers the panels share: the message text with its speaker, right-aligned
+// numbers and the mouse hit tests. The messages themselves are set in common/komunikaty.h.
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "common/komunikaty.h"
+
 class TOknoGry;
-
-// Speakers of a timed message: a character index 0..1050 puts its name in front of the text, any
-// larger value shows the text alone, a negative one shows the band without any text.
-inline constexpr int kBezMowcy = 16777215;
-// Colours of the timed messages and the big message, 0xRRGGBB.
-inline constexpr std::uint32_t kKolorZolty = 0xFFFF00;
-inline constexpr std::uint32_t kKolorBialy = 0xFFFFFF;
-
-inline constexpr int kCzasKomunikatu = 450; // frames a timed message stays (15 seconds)
-inline constexpr std::size_t kMaksKomunikat = 59;
 
 // Where the four information lines go, over the bottom bar.
 inline constexpr int kOpisX = 319;
@@ -44,15 +36,6 @@ struct TLaczaNakladek {
 };
 
 struct TStanNakladek {
-    // The current (0) and the queued (1) timed message.
-    std::array<std::uint16_t, 2> KomunikatCzas{};
-    std::array<std::string, 2> KomunikatTekst;
-    std::array<int, 2> KomunikatMowca{kBezMowcy, kBezMowcy};
-    std::array<std::uint32_t, 2> KomunikatKolor{kKolorBialy, kKolorBialy};
-    // The big centred message over the map (set by walking, e.g. for a pick-up).
-    std::uint8_t NapisKlatki = 0;
-    std::string Napis;
-    std::uint32_t NapisKolor = kKolorBialy;
     bool Diagnostyka = false;
     std::uint8_t Kursor = kKursorStrzalka;
     int WskazanyPanel = -1; // panel of the bottom-bar button under the mouse
@@ -63,22 +46,10 @@ struct TStanNakladek {
 };
 extern TStanNakladek StanNakladek;
 
-inline std::array<std::uint16_t, 2>& KomunikatCzas = StanNakladek.KomunikatCzas;
-inline std::array<std::string, 2>& KomunikatTekst = StanNakladek.KomunikatTekst;
-inline std::array<int, 2>& KomunikatMowca = StanNakladek.KomunikatMowca;
-inline std::array<std::uint32_t, 2>& KomunikatKolor = StanNakladek.KomunikatKolor;
-inline std::uint8_t& NapisKlatki = StanNakladek.NapisKlatki;
-inline std::string& Napis = StanNakladek.Napis;
-inline std::uint32_t& NapisKolor = StanNakladek.NapisKolor;
 inline bool& Diagnostyka = StanNakladek.Diagnostyka;
 inline std::uint8_t& Kursor = StanNakladek.Kursor;
 inline int& WskazanyPanel = StanNakladek.WskazanyPanel;
 inline bool& Najechano = StanNakladek.Najechano;
-
-// Shows a timed message (code page 1250, cut to 59 characters). With one showing, the new one is
-// queued; a message already queued is pushed forward into the current place with the time it has
-// left, so of three messages in one frame the first is dropped.
-void Komunikat(std::string_view tekst, int mowca = kBezMowcy, std::uint32_t kolor = kKolorBialy);
 
 // What a timed message shows: the speaker's name and a colon before the text, the text alone
 // without a speaker, nothing for a negative speaker (the band alone).

@@ -1,6 +1,7 @@
 #include "shell/opowiesc.h"
 
 #include "characters/postac.h"
+#include "common/linie_tekstu.h"
 #include "common/napisy.h"
 #include "common/stan_gry.h"
 #include "engine/file_io.h"
@@ -17,24 +18,6 @@ constexpr int kKoniecOpowiesci = -20; // the story ends once the last line is ab
 // A story file is a few lines; more than this is not read.
 constexpr std::size_t kMaksPlikOpowiesci = 1 << 20;
 } // namespace
-
-std::vector<std::string> LinieTekstu(std::span<const std::uint8_t> plik) {
-    std::vector<std::string> linie;
-    std::string linia;
-    for (std::size_t i = 0; i < plik.size(); ++i) {
-        const char z = static_cast<char>(plik[i]);
-        if (z == '\n') {
-            linie.push_back(std::move(linia));
-            linia.clear();
-        } else if (z == '\r' && i + 1 < plik.size() && plik[i + 1] == '\n') {
-            continue;
-        } else {
-            linia.push_back(z);
-        }
-    }
-    if (!linia.empty()) linie.push_back(std::move(linia));
-    return linie;
-}
 
 void PokazOpowiesc(TOknoGry& gra, bool intro) {
     GraRozpoczeta = true;

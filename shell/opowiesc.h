@@ -22,9 +22,6 @@ struct TStanOpowiesci {
 };
 extern TStanOpowiesci StanOpowiesci;
 
-// The lines of a .tpp text: lines end with CR LF or a lone LF; a last line without an end counts.
-std::vector<std::string> LinieTekstu(std::span<const std::uint8_t> plik);
-
 // Starts the story screen with the opening (intro) or the closing text. When the start of play
 // asked to skip the opening story (a loaded game), the hero is put at his home point instead.
 // A missing text shows no story.

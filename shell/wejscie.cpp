@@ -151,7 +151,7 @@ void LewyKlikWGrze(TOknoGry& gra) {
     }
     if (!WyzwanieTrwa() && Ekran == kEkranMapa) {
         const int w = g.WskazanaPostac;
-        if (w >= 0 && w < kLiczbaPostaci && w != g.Bohater && w != g.Gracz2) {
+        if (w >= 0 && w < kLiczbaPostaci && w != Bohater && w != Gracz2) {
             h.Agresor = w;
             h.Cel = {Postacie[static_cast<std::size_t>(w)].X, Postacie[static_cast<std::size_t>(w)].Y};
         }

@@ -7,11 +7,10 @@
 #include "characters/klasa.h"
 #include "characters/postac.h"
 #include "common/liczby.h"
+#include "common/linie_tekstu.h"
 #include "common/srodowisko.h"
 #include "common/stan_gry.h"
 #include "engine/file_io.h"
-#include "shell/opowiesc.h"
-#include "shell/swiat_tik.h"
 #include "world/mapa.h"
 #include "world/ruch.h"
 #include "world/zadanie.h"
@@ -129,8 +128,4 @@ void NastepnaStronaDialogu() {
 
 void PodlaczRozmowy() {
     StanRuchu.Lacza.WczytajRozmowe = [](int i) { RozpocznijDialog(i); };
-    TLaczaRozmowy& l = StanSwiata.Lacza;
-    l.SaDalszeStrony = [] { return SaDalszeStronyDialogu(); };
-    l.NastepnaStrona = [] { NastepnaStronaDialogu(); };
-    l.LinieStrony = [] { return LinieStronyDialogu(); };
 }

@@ -53,5 +53,6 @@ std::array<std::string, 2> LinieStronyDialogu();
 bool SaDalszeStronyDialogu();
 void NastepnaStronaDialogu();
 
-// Joins the conversation to the walking (opening) and the frame's conversation box (pages).
+// Joins the conversation to the walking (opening); the frame's conversation box reads the pages
+// through the links the shell fills (shell/lacza.cpp).
 void PodlaczRozmowy();

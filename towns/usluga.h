@@ -4,17 +4,15 @@
 // BIBLIOTEKA, items at the KUPIEC, lodging, training, speed and one extra at the CENTRUM, passage
 // to the islands in the PORT and attribute elixirs at the ALCHEMIK. Which building offers what
 // comes from its kind and the variant stored in its entrance trigger, so the world file alone sets
-// up every town. The screen shows each offer's price and state, explains the hovered one and
-// sells it on a click. The extras bought here and the item and spell limits they give live here
-// too.
+// up every town. The screen (shell/usluga_ekran.h) shows each offer's price and state, explains the
+// hovered one and sells it on a click. The extras bought here and the item and spell limits they
+// give live here too.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "common/dzwieki.h"
-
-class TOknoGry;
 
 // Building kinds (the low byte of the entrance trigger).
 namespace Usluga {
@@ -70,7 +68,7 @@ void WejdzDoUslugi(std::uint16_t pole, std::uint16_t slowo);
 void UstawOferty();
 
 // The prices of the offers that depend on the hero, written into Ceny, and the offers the hero
-// can no longer have emptied (done by RysujUsluge every frame).
+// can no longer have emptied (done by the service screen every frame, shell/usluga_ekran.h).
 void UstalCeny();
 
 // What one row of the screen shows.
@@ -91,10 +89,6 @@ std::optional<int> StanZakupu();
 // Its text (code page 1250); red for every state but −1 and nothing.
 std::string TekstStatusu(std::optional<int> stan);
 
-// Draws the service screen (each frame while Ekran = 7) and prepares the prices; sets
-// WybranaOferta from the mouse.
-void RysujUsluge(TOknoGry& gra);
-
 // What a purchase asks of the window and the save.
 class TWyjscieUslugi {
   public:
@@ -109,7 +103,6 @@ class TWyjscieUslugi {
 
 // Buys the hovered offer WybranaOferta at its price from Ceny.
 void KupOferte(TWyjscieUslugi& wyjscie);
-void KupOferte(TOknoGry& gra);
 
-// Wires the service screen into the entrances, the mouse handler and the save.
+// Wires the services into the entrances and the save.
 void PodlaczUslugi();

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "characters/postac.h"
+#include "common/kody_bledow.h"
+#include "common/komunikaty.h"
 #include "common/liczby.h"
+#include "common/linie_tekstu.h"
 #include "common/srodowisko.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
-#include "net/pakiet.h"
-#include "shell/bledy.h"
-#include "shell/nakladki.h"
-#include "shell/opowiesc.h"
 
 TStanPaneluZadan StanPaneluZadan;
+TStanKolejkiZadan StanKolejkiZadan;
 
 namespace {
 
@@ -96,7 +96,7 @@ std::uint8_t WczytajNazwyZadan(const std::string& folder) {
 
 void ZglosZadanie(int q, bool nagroda, bool wybor) {
     if (!Numer(q)) return;
-    auto& kolejka = StanPakietow.ZadaniaDoWyslania;
+    auto& kolejka = StanKolejkiZadan.ZadaniaDoWyslania;
     auto wpis = std::find_if(kolejka.begin(), kolejka.end(), [q](const auto& w) { return w[0] == q; });
     if (wpis == kolejka.end())
         wpis = std::find_if(kolejka.begin(), kolejka.end(), [](const auto& w) { return w[0] == 0; });

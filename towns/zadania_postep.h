@@ -35,6 +35,16 @@ inline std::array<std::string, kLinieOpisuZadania>& OpisZadania = StanPaneluZada
 inline int& ZadaniePodKursorem = StanPaneluZadan.ZadaniePodKursorem;
 inline int& PrzyciskListy = StanPaneluZadan.PrzyciskListy;
 
+// The quest changes queued for the other player, five records of 12 bytes: the quest, its state,
+// the four goal classes and counts, the reward flag and the choice flag. The net layer sends them
+// at the end of the frame and empties the queue.
+struct TStanKolejkiZadan {
+    std::array<std::array<std::uint8_t, 12>, 5> ZadaniaDoWyslania{};
+
+    void reset() { *this = TStanKolejkiZadan{}; }
+};
+extern TStanKolejkiZadan StanKolejkiZadan;
+
 // Every quest named "ZADANIE: nnn" without goal names, then the names of a QuestNames.tpp text:
 // an "@" line makes the next line the name of the next quest (25 characters kept), a "$1".."$4"
 // line the next line the name of that goal of the current quest (20 characters kept).

@@ -5,6 +5,7 @@
 
 #include "characters/postac.h"
 #include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
 #include "engine/rounding.h"
 

@@ -16,40 +16,7 @@
 #include <vector>
 
 #include "characters/klasa.h"
-
-// --- geometry ---------------------------------------------------------------------------------
-inline constexpr int kBokPola = 49;                    // pixels per cell side
-inline constexpr int kBokMapy = 256;                   // cells per map side
-inline constexpr int kBokMapyPx = kBokPola * kBokMapy; // 12,544
-inline constexpr int kSzerokoscWidoku = 640;           // the map view over the bottom bar
-inline constexpr int kWysokoscWidoku = 411;
-inline constexpr int kMaxKameraX = kBokMapyPx - kSzerokoscWidoku; // 11,904
-inline constexpr int kMaxKameraY = kBokMapyPx - kWysokoscWidoku;  // 12,133
-
-// Where in its cell something stands (pixels from the cell's left or top edge).
-inline constexpr int kSrodekSkarbu = 24;   // pick-up spots, start of a new adventure
-inline constexpr int kSrodekPostaci = 25;  // (re)generated characters, transporter arrivals
-inline constexpr int kSrodekPodPolem = 73; // put back below a building or crypt entrance (Y)
-
-// The cell of a pixel position: truncation towards zero of p / 49, worked out in floating point.
-inline int KomorkaPiksela(float p) {
-    return static_cast<int>(std::trunc(static_cast<double>(p) / kBokPola));
-}
-
-inline constexpr std::uint16_t SpakujPole(int wiersz, int kolumna) {
-    return static_cast<std::uint16_t>(wiersz * kBokMapy + kolumna);
-}
-inline constexpr int WierszPola(std::uint16_t pole) {
-    return pole / kBokMapy;
-}
-inline constexpr int KolumnaPola(std::uint16_t pole) {
-    return pole % kBokMapy;
-}
-
-// The packed cell under a pixel position (a Word: a position off the map wraps).
-inline std::uint16_t PolePunktu(float x, float y) {
-    return SpakujPole(KomorkaPiksela(y), KomorkaPiksela(x));
-}
+#include "common/geometria_mapy.h"
 
 // --- trigger words ----------------------------------------------------------------------------
 inline constexpr std::uint8_t RodzajWyzwalacza(std::uint16_t slowo) {
@@ -171,19 +138,18 @@ std::array<std::uint8_t, 256> PoliczWyjscia(const TMapa& mapa);
 // --- the world's map state --------------------------------------------------------------------
 struct TStanMapy {
     TMapa Mapa;
-    std::uint8_t AktywnaMapa = 0;               // the map the hero is on: 0 surface, 1 crypts
     std::uint8_t Kraina = 0;                    // the hero's region 27..32, anything else none
     std::array<std::uint8_t, 256> Wyjscia{};    // exits per transporter number (world reset)
     std::array<std::uint8_t, 4> NaglowekMapy{}; // header of the World.map last read
 
-    // Everything back to zero: empty layers, camera at the corner, surface, no region.
+    // Everything back to zero: empty layers, camera at the corner, no region, and the hero's map
+    // (StanGry.AktywnaMapa) back to the surface.
     void reset();
 };
 extern TStanMapy StanMapy;
 
 // The shared names the rest of the game uses.
 inline TMapa& Mapa = StanMapy.Mapa;
-inline std::uint8_t& AktywnaMapa = StanMapy.AktywnaMapa;
 inline std::uint8_t& Kraina = StanMapy.Kraina;
 inline std::array<std::uint8_t, 256>& Wyjscia = StanMapy.Wyjscia;
 inline std::array<std::uint8_t, 4>& NaglowekMapy = StanMapy.NaglowekMapy;

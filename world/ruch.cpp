@@ -6,12 +6,12 @@
 
 #include "characters/klasa.h"
 #include "characters/postac.h"
+#include "common/komunikaty.h"
 #include "common/losowanie.h"
 #include "common/srodowisko.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/rounding.h"
-#include "shell/nakladki.h"
 #include "world/krok.h"
 #include "world/mapa.h"
 #include "world/populacja.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/stan_gry.h"
 #include "world/mapa.h"
 
 TStanSciezki StanSciezki;

@@ -1,10 +1,10 @@
 #include "world/swiat.h"
 
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "characters/walka.h"
 #include "common/losowanie.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 #include "world/zadanie.h"
 

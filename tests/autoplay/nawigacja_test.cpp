@@ -8,6 +8,7 @@
 
 #include "autoplay/nawigacja.h"
 #include "characters/postac.h"
+#include "shell/lacza.h"
 #include "world/mapa.h"
 #include "world/zadanie.h"
 
@@ -27,20 +28,14 @@ struct PrzypadekBariery {
 class BarieraTest : public ::testing::TestWithParam<PrzypadekBariery> {
   protected:
     void SetUp() override {
-        StanMapy.reset();
-        StanZadan.reset();
-        StanPostaci.reset();
+        ResetujCalyStan(Lacza::Puste);
         for (int k = 0; k < kBokMapy; ++k)
             Mapa.Grunty[0][kMur][static_cast<std::size_t>(k)] = kGruntNieprzechodni;
         Mapa.Grunty[0][kMur][kBrama] = 0;
         Mapa.Obiekty[0][kMur][kBrama] = 47;
         Mapa.Wyzwalacze[0][kMur][kBrama] = SlowoWyzwalacza(GetParam().Rodzaj, kZadanie - 1);
     }
-    void TearDown() override {
-        StanMapy.reset();
-        StanZadan.reset();
-        StanPostaci.reset();
-    }
+    void TearDown() override { ResetujCalyStan(Lacza::Puste); }
 };
 
 TEST_P(BarieraTest, TheWayThroughOpensWithItsQuest) {

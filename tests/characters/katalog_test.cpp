@@ -179,8 +179,6 @@ class OpisFixture : public PostacFixture {
   protected:
     void SetUp() override {
         PostacFixture::SetUp();
-        StanGry.reset();
-        StanKatalogu.reset();
         // A hero whose mind is 9 and who carries a few things.
         UstawKlase(1, "WOJOWNIK", 5, 5, 5, 9, 0);
         TPostac& h = Postac(kBohater, 1);
@@ -190,11 +188,6 @@ class OpisFixture : public PostacFixture {
         h.Przedmioty[2] = 4;
         h.Czary[0] = 2;
         StanGry.Opis1 = StanGry.Opis2 = StanGry.Opis3 = StanGry.Opis4 = kStare;
-    }
-    void TearDown() override {
-        StanGry.reset();
-        StanKatalogu.reset();
-        PostacFixture::TearDown();
     }
 
     static void Sprawdz(const char* linia, const std::string& wynik, const char* nazwa) {
@@ -453,7 +446,6 @@ TEST_F(UzyjNaMapieStan, NothingHappensWithoutTheThingOrForOtherCodes) {
 }
 
 TEST_F(UzyjNaMapieStan, TeleportTakesTheHeroHomeOnTheSurface) {
-    StanMapy.reset();
     AktywnaMapa = 1;
     TPostac& h = Postacie[kBohater];
     h.MacierzX = 10;
@@ -476,7 +468,6 @@ TEST_F(UzyjNaMapieStan, TeleportTakesTheHeroHomeOnTheSurface) {
     EXPECT_EQ(h.MapaTyp, 0);
     EXPECT_EQ(AktywnaMapa, 0);
     EXPECT_EQ(h.Zdrowie, 60);
-    StanMapy.reset();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// A clean character table, an empty class table, a zeroed shared random table and a seeded
-// generator for every test; the links to the rest of the game are plain fields here.
+// The whole game state at its start (a clean character table, an empty class table, a zeroed
+// shared random table) and a seeded generator for every test; the links to the rest of the game
+// are plain fields here, all others are left empty.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,16 +9,13 @@
 #include "characters/klasa.h"
 #include "characters/postac.h"
 #include "common/losowanie.h"
+#include "shell/lacza.h"
 
 class PostacFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        StanPostaci.reset();
-        StanLosow.reset();
+        ResetujCalyStan(Lacza::Puste);
         RandSeed(777);
-        for (auto& k : Klasy) {
-            k = TKlasa{};
-        }
         auto& l = StanPostaci.Lacza;
         l.Przeciwnik = [this] { return przeciwnik; };
         l.Zwyciezca = [this] { return zwyciezca; };
@@ -27,10 +25,7 @@ class PostacFixture : public ::testing::Test {
         l.WyczyscSciezke = [this] { ++wyczyszczoneSciezki; };
     }
 
-    void TearDown() override {
-        StanPostaci.reset();
-        StanLosow.reset();
-    }
+    void TearDown() override { ResetujCalyStan(Lacza::Puste); }
 
     static TKlasa& UstawKlase(int nr, const std::string& nazwa, std::uint8_t ofensywa, std::uint8_t defensywa,
                               std::uint8_t kondycja, std::uint8_t umysl, std::uint8_t zloto) {

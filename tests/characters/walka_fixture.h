@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "characters/postac_fixture.h"
+#include "characters/slady.h"
 #include "characters/walka.h"
 #include "common/stan_gry.h"
 #include "net/pakiet.h"
 #include "net/polaczenie.h"
 #include "shell/nakladki.h"
 #include "shell/okno_gry.h"
+#include "towns/zadania_postep.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 
 struct NagranieWalki final : TWyjscieWalki {
     std::vector<int> dzwieki;
@@ -40,20 +41,11 @@ class WalkaFixture : public PostacFixture {
 
     void SetUp() override {
         PostacFixture::SetUp();
-        StanGry.reset();
-        StanWalki.reset();
-        StanPakietow.reset();
-        StanOkna.reset();
-        Srodowisko.reset();
-        AktywnaMapa = 0;
-        Kraina = 0;
-        StanPostaci.Lacza.Przeciwnik = [] { return StanGry.Przeciwnik; };
+        StanPostaci.Lacza.Przeciwnik = [] { return Przeciwnik; };
         PodlaczWalke();
         PodlaczSiec(); // the packets the fight sends, as the game joins them
         UstawKlase(kKlasaBohatera, "RYCERZ", 0, 0, 0, 0, 0);
         UstawKlase(kKlasaPotwora, "SZCZUR", 0, 0, 0, 0, 3);
-        StanNakladek.reset();
-        StanSladow.reset();
 
         TPostac& h = Postac(kBohater, kKlasaBohatera);
         h.Imie = "HERO";
@@ -63,12 +55,6 @@ class WalkaFixture : public PostacFixture {
         m.Imie = "SZCZUR";
         m.Zdrowie = 100;
         m.Pozytyw = false;
-    }
-
-    void TearDown() override {
-        StanWalki.reset();
-        StanGry.reset();
-        PostacFixture::TearDown();
     }
 
     static TPostac& H() { return Postacie[kBohater]; }
@@ -146,9 +132,9 @@ class WalkaFixture : public PostacFixture {
     }
 
     // The marks left on the map, as (x, y) of the fallen.
-    static std::vector<std::pair<int, int>> Slady() {
+    static std::vector<std::pair<int, int>> MiejscaSladow() {
         std::vector<std::pair<int, int>> wynik;
-        for (const TSlad& s : StanSladow.Slady) {
+        for (const TSlad& s : Slady) {
             if (s.Krycie != 0) wynik.emplace_back(s.X, s.Y);
         }
         return wynik;

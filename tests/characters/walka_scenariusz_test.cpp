@@ -12,6 +12,7 @@
 
 #include "characters/katalog.h"
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "characters/walka.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
@@ -21,7 +22,6 @@
 #include "shell/nakladki.h"
 #include "support/wzorzec.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
 

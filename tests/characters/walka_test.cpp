@@ -784,7 +784,7 @@ TEST_F(CalaWalkaTest, TheHeroBeatsAWeakMonster) {
     EXPECT_EQ(H().Zloto, 17);
     EXPECT_EQ(M().Klasa, 0); // gone until re-created
     EXPECT_EQ(Pokonani[kKlasaPotwora], 1);
-    EXPECT_EQ(Slady(), (std::vector<std::pair<int, int>>{{500, 600}}));
+    EXPECT_EQ(MiejscaSladow(), (std::vector<std::pair<int, int>>{{500, 600}}));
     EXPECT_GE(H().Zdrowie, 1);
     EXPECT_FALSE(H().WWalce);
     EXPECT_EQ(Przejscie, 4); // the monster's pack had to be loaded
@@ -818,8 +818,8 @@ TEST_F(CalaWalkaTest, AStrongMonsterSendsTheHeroHome) {
     EXPECT_EQ(H().Cel.Y, 4 * 49 + 25);
     EXPECT_EQ(H().MapaTyp, 0);
     EXPECT_EQ(AktywnaMapa, 0);
-    EXPECT_NE(M().Klasa, 0);                                              // the monster lives on
-    EXPECT_EQ(Slady(), (std::vector<std::pair<int, int>>{{1000, 1000}})); // where he fell
+    EXPECT_NE(M().Klasa, 0);                                                      // the monster lives on
+    EXPECT_EQ(MiejscaSladow(), (std::vector<std::pair<int, int>>{{1000, 1000}})); // where he fell
     // The red fade of defeat, then the black one back to the world.
     ASSERT_EQ(w.zanikania.size(), 1u); // the black one waits while the red one runs
     EXPECT_EQ(w.zanikania[0], (std::array<int, 4>{255, 0, 0, 4}));
@@ -851,7 +851,7 @@ TEST_F(CalaWalkaTest, TheHeroFlees) {
     EXPECT_EQ(M().Zdrowie, 100);
     EXPECT_EQ(H().Zdrowie, 100);
     EXPECT_EQ(H().Doswiadczenie, 0);
-    EXPECT_TRUE(Slady().empty());
+    EXPECT_TRUE(MiejscaSladow().empty());
     EXPECT_EQ(klatki, 12 + 36); // 12 frames of running (the first acts too), 36 of closing
     EXPECT_EQ(M().AgresorStop, 330);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/file_io.h"
+#include "scenariusz/folder_tymczasowy.h"
 
 namespace {
 
@@ -15,14 +16,8 @@ namespace fs = std::filesystem;
 
 class BackgroundWriterTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "writer-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
     std::string File(const std::string& name) const { return (folder_ / name).string(); }
-    fs::path folder_;
+    FolderTymczasowy folder_{"writer"};
 };
 
 TEST_F(BackgroundWriterTest, TheLastOfManyWritesToOneFileWins) {

@@ -1,5 +1,6 @@
 // The shared file reader and the atomic writer's leftovers.
 #include "engine/file_io.h"
+#include "scenariusz/folder_tymczasowy.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,15 +17,10 @@ namespace {
 
 class TempFolder {
   public:
-    TempFolder() {
-        std::string templ = (fs::temp_directory_path() / "mv-file-io-XXXXXX").string();
-        root_ = ::mkdtemp(templ.data());
-    }
-    ~TempFolder() { fs::remove_all(root_); }
     std::string path(const std::string& name) const { return (root_ / name).string(); }
 
   private:
-    fs::path root_;
+    FolderTymczasowy root_{"mv-file-io"};
 };
 
 // A settings file or a slot that is a pipe, a device or a folder must not hang or feed the game:

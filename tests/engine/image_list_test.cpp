@@ -11,6 +11,7 @@
 #include "engine/messages.h"
 #include "engine/oil_stream.h"
 #include "engine/png_codec.h"
+#include "scenariusz/folder_tymczasowy.h"
 
 namespace {
 
@@ -180,25 +181,19 @@ TEST(ImageListTexture, UnInitReleasesTheTextureAndKeepsTheItem) {
 class ImageListFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "morvane-oil-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
         game_ = root_ / "gra";
         fs::create_directories(game_ / "obrazki");
         SetMessageBoxHandler([this](const std::string& text, const std::string& caption) {
             messages_.emplace_back(text, caption);
         });
     }
-    void TearDown() override {
-        SetMessageBoxHandler({});
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
+    void TearDown() override { SetMessageBoxHandler({}); }
     void write(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
         ASSERT_TRUE(WriteFileAtomically(path.string(), bytes));
     }
 
-    fs::path root_, game_;
+    FolderTymczasowy root_{"morvane-oil"};
+    fs::path game_;
     std::vector<std::pair<std::string, std::string>> messages_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/file_io.h"
 #include "engine/null/null_presenter.h"
 #include "engine/primitives.h"
+#include "scenariusz/folder_tymczasowy.h"
 
 namespace {
 
@@ -359,8 +360,8 @@ TEST_F(ScreenTest, EndRenderPresentsAndCanDrawFollowsThePresenter) {
 }
 
 TEST_F(ScreenTest, ScreenShotSavesTheFrameAsItStandsAtEndRender) {
-    const std::string file = (std::filesystem::path(::testing::TempDir()) / "morvane_shot.bmp").string();
-    std::filesystem::remove(file);
+    const FolderTymczasowy folder{"morvane-shot"};
+    const std::string file = (folder / "morvane_shot.bmp").string();
     screen.BeginRender();
     screen.ClearScreen(0, 0, 0, 255);
     screen.ScreenShot(file);
@@ -397,7 +398,8 @@ TEST_F(ScreenTest, ScreenShotSavesTheFrameAsItStandsAtEndRender) {
 }
 
 TEST_F(ScreenTest, ScreenShotIntoAMissingFolderIsDropped) {
-    screen.ScreenShot((std::filesystem::path(::testing::TempDir()) / "no-such-folder" / "x.bmp").string());
+    const FolderTymczasowy folder{"morvane-shot"};
+    screen.ScreenShot((folder / "no-such-folder" / "x.bmp").string());
     screen.EndRender(); // no crash, nothing to see
     EXPECT_FALSE(SaveBmp(Image{}, "unused.bmp"));
 }

@@ -15,6 +15,7 @@
 #include "forge/gfx/system_icons.h"
 #include "forge/gfx/system_pictures.h"
 #include "forge/gfx/system_scenes.h"
+#include "scenariusz/folder_tymczasowy.h"
 #include "world/mapa.h"
 
 namespace {
@@ -213,14 +214,8 @@ TEST(Pictures, AreDrawnTheSameEveryTime) {
 
 class FightingClassesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("morvane-sysgfx-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    FolderTymczasowy folder_{"morvane-sysgfx"};
+    const std::filesystem::path& dir_ = folder_.Sciezka();
 };
 
 TEST_F(FightingClassesTest, WithoutAWorldTheFirstFortyClassesGetPacks) {

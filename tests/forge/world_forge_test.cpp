@@ -11,6 +11,7 @@
 #include "forge/world/pierscienie_swiata.h"
 #include "forge/world/tresc_swiata.h"
 #include "forge/world/walidacja_swiata.h"
+#include "scenariusz/folder_tymczasowy.h"
 #include "world/mapa.h"
 
 namespace {
@@ -58,20 +59,13 @@ std::string MalySwiat(int przystanDrugiej) {
 
 class SwiatFixture : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("world_forge_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     swiat::TTrescSwiata Tresc(const std::string& json) {
         std::ofstream(folder_ / "swiat.json") << json;
         return swiat::WczytajTresc(folder_.string());
     }
 
-    fs::path folder_;
+    FolderTymczasowy tymczasowy_{"world_forge_test"};
+    const fs::path& folder_ = tymczasowy_.Sciezka();
 };
 
 std::string Wszystkie(const std::vector<std::string>& v) {

@@ -49,7 +49,6 @@ class CzatTest : public testing::Test {
         dzwieki.clear();
         ResetujCalyStan();
         Ustawienia.TrybSieci = TRolaSieci::Gospodarz;
-        PodlaczCzat();
         StanPakietow.Dostarcz = [this](const TPakietSieci& p) { wyslane.push_back(p); };
         StanCzatu.Lacza.Dzwiek = [this](int n) { dzwieki.push_back(n); };
         TPostac& h = Postacie[kBohater];
@@ -180,7 +179,7 @@ TEST_F(CzatTest, OfflineChatIsShownOnlyAndCommandsAreIgnored) {
     ObsluzLinieCzatu("HEJ", TRolaSieci::Sam);
     EXPECT_TRUE(wyslane.empty());
     EXPECT_EQ(KomunikatTekst[0], "HEJ");
-    StanNakladek.reset();
+    StanKomunikatow.reset();
     for (const char* linia : {"/POJEDYNEK", "/DAJ 5", "/TAK"})
         ObsluzLinieCzatu(linia, TRolaSieci::Sam);
     EXPECT_TRUE(wyslane.empty());

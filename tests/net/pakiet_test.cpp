@@ -7,16 +7,15 @@
 #include "characters/postac.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
+#include "shell/lacza.h"
+#include "towns/zadania_postep.h"
 
 namespace {
 
 class WyslijPakietTest : public testing::Test {
   protected:
     void SetUp() override {
-        StanPakietow.reset();
-        StanPostaci.reset();
-        StanLosow.reset();
-        StanGry.reset();
+        ResetujCalyStan(Lacza::Puste);
         RandSeed(7);
         StanPakietow.Dostarcz = [this](const TPakietSieci& p) { wyslane.push_back(p); };
     }
@@ -100,7 +99,7 @@ TEST_F(WyslijPakietTest, HeroBlockAndQuestRecords) {
     h.Bron = 250;
     h.Przedmioty[9] = 19;
     h.Czary[0] = 3;
-    StanPakietow.ZadaniaDoWyslania[4][0] = 17;
+    StanKolejkiZadan.ZadaniaDoWyslania[4][0] = 17;
     WyslijPakiet(6, 0, TRolaSieci::Gospodarz);
     WyslijPakiet(4, 0, TRolaSieci::Gospodarz);
     ASSERT_EQ(wyslane.size(), 2u);
@@ -114,7 +113,7 @@ TEST_F(WyslijPakietTest, HeroBlockAndQuestRecords) {
     EXPECT_EQ(b[40], 19);
     EXPECT_EQ(b[41], 3);
     EXPECT_EQ(wyslane[1].Bajty[49], 17);
-    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[4][0], 0); // the queue is emptied by sending it
+    EXPECT_EQ(StanKolejkiZadan.ZadaniaDoWyslania[4][0], 0); // the queue is emptied by sending it
 }
 
 } // namespace

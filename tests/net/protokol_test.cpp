@@ -11,6 +11,7 @@
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "shell/nakladki.h"
+#include "towns/zadania_postep.h"
 #include "world/krok.h"
 #include "world/populacja.h"
 #include "world/zadanie.h"
@@ -530,11 +531,11 @@ TEST_F(ProtokolTest, EndOfFrameSendsPositionGroupsAndQueuedQuests) {
     WyslijKolejke(TRolaSieci::Gospodarz);
     EXPECT_TRUE(wyslane.empty());
 
-    StanPakietow.ZadaniaDoWyslania[2][3] = 1;
+    StanKolejkiZadan.ZadaniaDoWyslania[2][3] = 1;
     WyslijKolejke(TRolaSieci::Gospodarz);
     ASSERT_EQ(wyslane.size(), 1u);
     EXPECT_EQ(wyslane[0].Typ(), 4);
-    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[2][3], 0);
+    EXPECT_EQ(StanKolejkiZadan.ZadaniaDoWyslania[2][3], 0);
 }
 
 } // namespace

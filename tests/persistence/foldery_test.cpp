@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/file_io.h"
+#include "scenariusz/folder_tymczasowy.h"
 
 #include <sys/stat.h>
 
@@ -162,8 +163,8 @@ TEST(UstalFoldery, BuildsOwnLayoutIsAnInstallLayout) {
 // screenshot; the next start removes those of our own files in their own folders, and nothing else.
 TEST(UsunStarePlikiTymczasowe, RemovesTheLeftoversOfOurOwnFiles) {
     namespace fs = std::filesystem;
-    std::string wzor = (fs::temp_directory_path() / "mv-foldery-XXXXXX").string();
-    const fs::path root = ::mkdtemp(wzor.data());
+    const FolderTymczasowy folder{"mv-foldery"};
+    const fs::path& root = folder.Sciezka();
     TFoldery f;
     f.Dane = (root / "dane/").string();
     f.Ustawienia = (root / "ustawienia/").string();
@@ -193,7 +194,6 @@ TEST(UsunStarePlikiTymczasowe, RemovesTheLeftoversOfOurOwnFiles) {
         SCOPED_TRACE(c.plik);
         EXPECT_EQ(fs::exists(root / c.plik), !c.usuniety);
     }
-    fs::remove_all(root);
 }
 
 } // namespace

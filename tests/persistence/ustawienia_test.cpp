@@ -1,4 +1,5 @@
 #include "persistence/ustawienia.h"
+#include "scenariusz/folder_tymczasowy.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@ namespace {
 
 class ScratchFolder {
   public:
-    ScratchFolder() {
-        std::string templ = (std::filesystem::temp_directory_path() / "ustaw-XXXXXX").string();
-        path_ = ::mkdtemp(templ.data());
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
     void write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
         std::ofstream(file(name), std::ios::binary)
@@ -23,7 +19,7 @@ class ScratchFolder {
     }
 
   private:
-    std::filesystem::path path_;
+    FolderTymczasowy path_{"ustaw"};
 };
 
 std::vector<std::uint8_t> address(std::uint8_t length, const std::string& text) {

@@ -18,6 +18,7 @@
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "engine/file_io.h"
+#include "scenariusz/folder_tymczasowy.h"
 #include "shell/lacza.h"
 #include "world/mapa.h"
 
@@ -29,9 +30,6 @@ using Bajty = std::vector<std::uint8_t>;
 class ZapisTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string wzor = (fs::temp_directory_path() / "zapis-XXXXXX").string();
-        folder_ = ::mkdtemp(wzor.data());
-        folder_ += "/";
         ResetAll();
         auto& l = StanZapisu.Lacza;
         l.KupioneDodatki = [this] { return dodatki; };
@@ -49,10 +47,7 @@ class ZapisTest : public ::testing::Test {
         l.PrzerwijCele = [this] { ++przerwaneCele; };
         l.ZglosZadania = [this] { ++zgloszenia; };
     }
-    void TearDown() override {
-        ResetAll();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { ResetAll(); }
     static void ResetAll() {
         ResetujCalyStan();
         RandSeed(1234);
@@ -94,7 +89,8 @@ class ZapisTest : public ::testing::Test {
         ASSERT_TRUE(WriteFileAtomically(Sciezka(n), b));
     }
 
-    std::string folder_;
+    FolderTymczasowy tymczasowy_{"zapis"};
+    std::string folder_ = tymczasowy_.Sciezka().string() + "/";
     std::uint8_t dodatki = 0;
     int wczytaneDodatki = -1;
     int zapisaneZadania = 0;
@@ -365,7 +361,7 @@ TEST_F(ZapisTest, LoadRestoresTheHeroOnTheSurfaceAtHome) {
     Kraina = 0;
     StanGry.MenuStan = 2;
     StanGry.WpisImienia = true;
-    StanGry.Przeciwnik = 17;
+    Przeciwnik = 17;
     StanGry.RozmowaCzas = 300;
     ASSERT_TRUE(ZaladujSlot(4, TRolaSieci::Sam));
 
@@ -402,10 +398,10 @@ TEST_F(ZapisTest, LoadRestoresTheHeroOnTheSurfaceAtHome) {
     EXPECT_EQ(Kraina, 30);
     EXPECT_EQ(NumerPrzygody, 3);
     EXPECT_EQ(AktualnySlot, 4);
-    EXPECT_EQ(StanGry.PakietP1, 4);
+    EXPECT_EQ(PakietP1, 4);
     EXPECT_EQ(StanGry.MenuStan, 0);
     EXPECT_FALSE(StanGry.WpisImienia);
-    EXPECT_EQ(StanGry.Przeciwnik, -1);
+    EXPECT_EQ(Przeciwnik, -1);
     EXPECT_EQ(StanGry.RozmowaCzas, 0);
     EXPECT_EQ(wczytaneDodatki, FlagiZapisu::MapaSwiata | FlagiZapisu::MagicznaKsiega);
     EXPECT_EQ(wczytanaAktywnosc, 2);

@@ -13,6 +13,7 @@
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
+#include "scenariusz/folder_tymczasowy.h"
 #include "shell/bledy.h"
 #include "shell/menu.h"
 #include "shell/nakladki.h"
@@ -21,25 +22,13 @@
 #include "support/lista_obrazow.h"
 #include "world/mapa.h"
 
-// The state of the menu, the input and the overlays back to the program start, before a
-// scenario begins (the whole-game reset may not reach it yet).
-inline void ResetujInterfejs() {
-    StanNakladek.reset();
-    StanWejscia.reset();
-    StanMenu.reset();
-    StanOpowiesci.reset();
-}
-
 class FolderGry {
   public:
     static constexpr int kDomX = 10; // the start cell: column and row
     static constexpr int kDomY = 12;
 
     FolderGry() {
-        ResetujInterfejs();
         namespace fs = std::filesystem;
-        std::string wzor = (fs::temp_directory_path() / "mv-shell-XXXXXX").string();
-        root_ = ::mkdtemp(wzor.data());
         fs::create_directories(root_ / "Gfx");
         fs::create_directories(root_ / "Txt");
         static TMapa mapa; // large: keep it off the stack
@@ -72,11 +61,10 @@ class FolderGry {
         for (int k = 1; k <= 4; ++k)
             lista("Gfx/P00" + std::to_string(k) + ".oil", "00" + std::to_string(k) + " KLASA");
     }
-    ~FolderGry() { std::filesystem::remove_all(root_); }
     FolderGry(const FolderGry&) = delete;
     FolderGry& operator=(const FolderGry&) = delete;
 
-    std::string sciezka() const { return root_.string() + "/"; }
+    std::string sciezka() const { return root_.Sciezka().string() + "/"; }
     void zapisz(const std::string& nazwa, const std::vector<std::uint8_t>& bajty) const {
         ASSERT_TRUE(WriteFileAtomically((root_ / nazwa).string(), bajty));
     }
@@ -90,5 +78,5 @@ class FolderGry {
     void lista(const std::string& nazwa, const std::string& pierwszy, int ile = 1) const {
         zapisz(nazwa, ListaObrazow(pierwszy, ile));
     }
-    std::filesystem::path root_;
+    FolderTymczasowy root_{"mv-shell"};
 };

@@ -62,7 +62,6 @@ TEST(MenuEkran, EveryScreenMatchesItsReferencePicture) {
     const FolderDanychGry dane;
     if (!dane.Gotowy()) GTEST_SKIP() << "no generated game data in " << FolderDanychGry::Dane();
 
-    ResetujInterfejs();
     Scenariusz s(dane.Sciezka());
     ASSERT_TRUE(s.utworzone);
     s.Klatki(40);

@@ -54,7 +54,6 @@ TEST(Menu, AHeroIsCreatedSavedFoundLoadedAndDeleted) {
     FolderGry folder;
     folder.zapiszTekst("Txt/Intro.tpp", "DAWNO TEMU\r\nNA WYSPACH\r\n");
     {
-        ResetujInterfejs();
         Scenariusz s(folder.sciezka());
         DoMenu(s);
         Kliknij(s, kRozpocznijX, kRozpocznijY);
@@ -128,7 +127,6 @@ TEST(Menu, AHeroIsCreatedSavedFoundLoadedAndDeleted) {
     }
     ASSERT_TRUE(folder.jest("ZapisGry/Slot2.sav"));
     {
-        ResetujInterfejs();
         Scenariusz s(folder.sciezka());
         DoMenu(s);
         Kliknij(s, kRozpocznijX, kRozpocznijY);
@@ -152,7 +150,6 @@ TEST(Menu, AHeroIsCreatedSavedFoundLoadedAndDeleted) {
         EXPECT_EQ(h.Czary[0], 10);
     }
     {
-        ResetujInterfejs();
         Scenariusz s(folder.sciezka());
         DoMenu(s);
         Kliknij(s, kRozpocznijX, kRozpocznijY);
@@ -178,7 +175,6 @@ TEST(Menu, AHeroIsCreatedSavedFoundLoadedAndDeleted) {
 
 TEST(Menu, ARightClickLeavesASubScreen) {
     FolderGry folder;
-    ResetujInterfejs();
     Scenariusz s(folder.sciezka());
     DoMenu(s);
     Kliknij(s, 320, 295); // INFORMACJE
@@ -202,7 +198,6 @@ TEST(Menu, EveryClassStartsWithItsKit) {
     for (const Zestaw& z : zestawy) {
         SCOPED_TRACE(z.klasa);
         ResetujCalyStan();
-        ResetujInterfejs();
         WybranaKlasa = static_cast<std::uint8_t>(z.klasa);
         WybranySlot = 3;
         Zapis.UstawImie("OLA");
@@ -221,7 +216,6 @@ TEST(Menu, EveryClassStartsWithItsKit) {
 
 TEST(Menu, TheAdventureNumberStopsAt9999) {
     FolderGry folder;
-    ResetujInterfejs();
     Scenariusz s(folder.sciezka());
     DoMenu(s);
     Kliknij(s, kRozpocznijX, kRozpocznijY);
@@ -247,7 +241,6 @@ TEST(Opowiesc, TheStoryKeepsTwentyFourLinesOfFortyThreeCharacters) {
     for (int i = 1; i <= 30; ++i)
         tekst += "LINIA " + std::to_string(i) + (i == 2 ? std::string(50, 'X') : "") + "\n";
     folder.zapiszTekst("Txt/Outro.tpp", tekst);
-    ResetujInterfejs();
     Scenariusz s(folder.sciezka());
     DoMenu(s);
     PokazOpowiesc(s.gra, false);
@@ -269,21 +262,11 @@ TEST(Opowiesc, TheStoryKeepsTwentyFourLinesOfFortyThreeCharacters) {
 
 TEST(Opowiesc, AMissingTextShowsNoStory) {
     FolderGry folder;
-    ResetujInterfejs();
     Scenariusz s(folder.sciezka());
     DoMenu(s);
     PokazOpowiesc(s.gra, true);
     EXPECT_EQ(Opowiesc, 0);
     EXPECT_TRUE(GraRozpoczeta);
-}
-
-TEST(Opowiesc, LinesEndWithCrLfOrLf) {
-    const std::string t = "A\r\nB\nC\r\rD";
-    const auto linie = LinieTekstu(std::span(reinterpret_cast<const std::uint8_t*>(t.data()), t.size()));
-    ASSERT_EQ(linie.size(), 3u);
-    EXPECT_EQ(linie[0], "A");
-    EXPECT_EQ(linie[1], "B");
-    EXPECT_EQ(linie[2], "C\r\rD");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/null/null_audio.h"
+#include "scenariusz/folder_tymczasowy.h"
 
 using Kind = NullAudioBackend::Kind;
 using Event = NullAudioBackend::Event;
@@ -144,8 +145,8 @@ TEST_F(ZaladujTest, VolumesOfTheSettingsAreApplied) {
 }
 
 TEST(Zaladuj, FindsFilesOnDisk) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("muzyka_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const FolderTymczasowy tymczasowy{"muzyka_test"};
+    const std::filesystem::path& folder = tymczasowy.Sciezka();
     std::filesystem::create_directories(folder / "Sfx");
     std::ofstream(folder / "Sfx" / "Monety.wav") << "x";
     std::ofstream(folder / "Sfx" / "Menu.mp3") << "x";
@@ -156,7 +157,6 @@ TEST(Zaladuj, FindsFilesOnDisk) {
     TOmegaMusic muzyka{&backend};
     StanAudio stan;
     ZaladujDzwiekiIMuzyke(folder.string() + "/", 100, 100, dzwieki, muzyka, stan);
-    std::filesystem::remove_all(folder);
 
     for (int n = 0; n < kLiczbaDzwiekow; ++n)
         EXPECT_EQ(stan.DzwiekJest[static_cast<std::size_t>(n)], n == 11) << n;

@@ -12,7 +12,6 @@ namespace {
 
 TEST(Komunikaty, OfThreeMessagesInOneFrameTheFirstIsDropped) {
     ResetujCalyStan();
-    ResetujInterfejs();
     Komunikat("PIERWSZY");
     Komunikat("DRUGI", 0, kKolorZolty);
     Komunikat("TRZECI", kBezMowcy, 0x00FF00);
@@ -27,14 +26,12 @@ TEST(Komunikaty, OfThreeMessagesInOneFrameTheFirstIsDropped) {
 
 TEST(Komunikaty, AMessageIsCutTo59Characters) {
     ResetujCalyStan();
-    ResetujInterfejs();
     Komunikat(std::string(80, 'A'));
     EXPECT_EQ(KomunikatTekst[0].size(), kMaksKomunikat);
 }
 
 TEST(Komunikaty, TheSpeakerDecidesWhatIsShown) {
     ResetujCalyStan();
-    ResetujInterfejs();
     Postacie[0].Imie = "OLA";
     Postacie[7].Imie = "KOWAL";
     EXPECT_EQ(TekstKomunikatu("WITAJ", 0), "OLA: WITAJ");

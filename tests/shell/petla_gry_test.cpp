@@ -17,6 +17,7 @@
 #include "shell/muzyka.h"
 #include "shell/okno_gry.h"
 #include "shell/swiat_tik.h"
+#include "shell/usluga_ekran.h"
 #include "towns/usluga.h"
 #include "world/mapa.h"
 #include "world/sciezka.h"

@@ -43,7 +43,6 @@ class PojedynekTest : public WalkaFixture {
   protected:
     void SetUp() override {
         WalkaFixture::SetUp();
-        StanProtokolu.reset();
         Ustawienia.TrybSieci = TRolaSieci::Gospodarz;
         StanPakietow.Dostarcz = [this](const TPakietSieci& p) { wyslane.push_back(p); };
         TPostac& d = Postac(kGracz2, kKlasaBohatera);
@@ -52,10 +51,6 @@ class PojedynekTest : public WalkaFixture {
         d.Pozytyw = true;
         Statystyki(H(), 5, 9, 1, 3);
         Statystyki(D(), 5, 9, 1, 3);
-    }
-    void TearDown() override {
-        StanProtokolu.reset();
-        WalkaFixture::TearDown();
     }
     static TPostac& D() { return Postacie[kGracz2]; }
 

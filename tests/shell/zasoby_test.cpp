@@ -10,6 +10,7 @@
 #include "common/stan_gry.h"
 #include "engine/file_io.h"
 #include "engine/oil_stream.h"
+#include "scenariusz/folder_tymczasowy.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/bledy.h"
 #include "world/mapa.h"
@@ -21,8 +22,6 @@ namespace {
 class GameFolder {
   public:
     GameFolder() {
-        std::string templ = (fs::temp_directory_path() / "mv-folder-XXXXXX").string();
-        root_ = ::mkdtemp(templ.data());
         fs::create_directories(root_ / "Gfx");
         static TMapa mapa; // large: keep it off the stack
         world_ = WorldMapBajty(mapa, TKlasy{});
@@ -34,9 +33,8 @@ class GameFolder {
         writeList("Gfx/P001.oil", "001 RYCERZ");
         writeList("Gfx/P002.oil", "002 LOWCA");
     }
-    ~GameFolder() { fs::remove_all(root_); }
 
-    std::string path() const { return root_.string() + "/"; }
+    std::string path() const { return root_.Sciezka().string() + "/"; }
     void write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
         ASSERT_TRUE(WriteFileAtomically((root_ / name).string(), bytes));
     }
@@ -55,7 +53,7 @@ class GameFolder {
     }
 
   private:
-    fs::path root_;
+    FolderTymczasowy root_{"mv-folder"};
     std::vector<std::uint8_t> world_;
 };
 
@@ -156,8 +154,8 @@ TEST(StartUp, EveryErrorGivesItsLineAndClosesTheWindow) {
 }
 
 TEST(StartUp, AnEmptyFolderWritesTheLogAndCloses) {
-    std::string templ = (fs::temp_directory_path() / "mv-empty-XXXXXX").string();
-    const fs::path root = ::mkdtemp(templ.data());
+    const FolderTymczasowy folder{"mv-empty"};
+    const fs::path& root = folder.Sciezka();
     {
         Scenariusz s(root.string());
         s.Klatki(5);
@@ -168,7 +166,6 @@ TEST(StartUp, AnEmptyFolderWritesTheLogAndCloses) {
     ASSERT_TRUE(log);
     // Every loader fails; the quest names, read after the world, report last.
     EXPECT_EQ(std::string(log->begin(), log->end()), "Brak pliku! (Txt\\QuestNames.tpp)");
-    fs::remove_all(root);
 }
 
 TEST(StartUp, NothingMovesWhileTheWindowCannotDraw) {

@@ -1,6 +1,6 @@
 // The quests: goals counted when the hero beats characters, the quest chosen for the panel with
-// its description and the change queued for the other player, the names read at start-up, and
-// the quest panel's list, pages and selection driven by the mouse.
+// its description and the change queued for the other player, and the names read at start-up.
+// The panel itself is tested in tests/shell/zadania_panel_test.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,19 +14,12 @@
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
-#include "net/pakiet.h"
 #include "persistence/zapis.h"
 #include "scenariusz/folder_tymczasowy.h"
 #include "scenariusz/scenariusz.h"
 #include "shell/folder_gry.h"
 #include "shell/lacza.h"
-#include "shell/menu.h"
-#include "shell/nakladki.h"
-#include "shell/okno_gry.h"
-#include "shell/opowiesc.h"
 #include "shell/swiat_tik.h"
-#include "support/wzorzec.h"
-#include "towns/zadania_panel.h"
 #include "towns/zadania_postep.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
@@ -159,7 +152,7 @@ TEST_F(ZadaniaTest, TheLastKillSelectsTheQuestTheOthersOnlyTellThePartner) {
 
     PokonanyWZadaniu(10);
     EXPECT_EQ(WybraneZadanie, 0);
-    const auto& wpis = StanPakietow.ZadaniaDoWyslania[0];
+    const auto& wpis = StanKolejkiZadan.ZadaniaDoWyslania[0];
     EXPECT_EQ(wpis[0], 3);
     EXPECT_EQ(wpis[1], StanZadania::Przyjete);
     EXPECT_EQ(wpis[3], 5); // the goal's class
@@ -230,7 +223,7 @@ TEST_F(ZadaniaTest, TheQueueKeepsOneRecordPerQuestAndDropsASixthQuest) {
     ZglosZadanie(2, false, false); // the flags already set stay set
     ZglosZadanie(6, true, true);
 
-    const auto& kolejka = StanPakietow.ZadaniaDoWyslania;
+    const auto& kolejka = StanKolejkiZadan.ZadaniaDoWyslania;
     for (int r = 0; r < 5; ++r)
         EXPECT_EQ(kolejka[static_cast<std::size_t>(r)][0], r + 1);
     const auto& drugi = kolejka[1];
@@ -270,7 +263,7 @@ TEST_F(ZadaniaTest, ChoosingAQuestTurnsToItsPageAndReadsItsDescription) {
         EXPECT_EQ(OpisZadania[9], p.linie[2]);
     }
     EXPECT_EQ(OpisZadania[2], "");
-    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[0][0], 0); // silent choices
+    EXPECT_EQ(StanKolejkiZadan.ZadaniaDoWyslania[0][0], 0); // silent choices
 }
 
 TEST_F(ZadaniaTest, AKnownQuestChosenDuringPlayBlinksTheQuestButton) {
@@ -301,7 +294,7 @@ TEST_F(ZadaniaTest, AKnownQuestChosenDuringPlayBlinksTheQuestButton) {
         WybierzZadanie(9, false);
         EXPECT_EQ(ZadanieMiganie, p.miga ? 75 : 0);
         EXPECT_EQ(dzwieki, p.miga ? std::vector<int>{15} : std::vector<int>{});
-        EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[0][11], 1);
+        EXPECT_EQ(StanKolejkiZadan.ZadaniaDoWyslania[0][11], 1);
     }
 }
 
@@ -331,7 +324,7 @@ TEST_F(ZadaniaTest, ThePartnersRecordsOverwriteTheQuestsAndPayItsRewards) {
     EXPECT_EQ(WybraneZadanie, 6);
     EXPECT_EQ(Zadania[0].Aktywnosc, 0);
     // Taken over silently: nothing goes back.
-    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[0][0], 0);
+    EXPECT_EQ(StanKolejkiZadan.ZadaniaDoWyslania[0][0], 0);
 }
 
 // A conversation and a pick-up reach the quest rules through their links.
@@ -344,7 +337,7 @@ TEST_F(ZadaniaTest, TalkAndPickUpChooseTheQuest) {
     SkutkiRozmowy(20);
     EXPECT_EQ(Zadania[6].Aktywnosc, StanZadania::Przyjete);
     EXPECT_EQ(WybraneZadanie, 6);
-    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[0][0], 6);
+    EXPECT_EQ(StanKolejkiZadan.ZadaniaDoWyslania[0][0], 6);
 
     WybraneZadanie = 0;
     ASSERT_TRUE(StanRuchu.Lacza.OcenZadanie);
@@ -390,155 +383,6 @@ TEST(ZadaniaStart, WithoutQuestNamesTheGameWritesItsErrorAndCloses) {
     const auto log = ReadFileBytes(folder.sciezka() + "Error.log");
     ASSERT_TRUE(log);
     EXPECT_EQ(std::string(log->begin(), log->end()), "Brak pliku! (Txt\\QuestNames.tpp)");
-}
-
-// --- the panel -------------------------------------------------------------------------------
-
-TEST(ZadaniaTekst, GoalLinesByKind) {
-    ResetujCalyStan();
-    Klasy[5].Nazwa = "WILK";
-    TZadanie& z = Zadania[8];
-    z.ZCelX[1] = "KAPITAN";
-    z.ZCelX[2] = "RELIKWIA";
-    CelPostaci(8, 1, RodzajCelu::Rozmowa);
-    CelPostaci(8, 2, RodzajCelu::Zdobycie);
-    CelZabic(8, 3, RodzajCelu::Zabicia, 5, 8, 3);
-    CelZabic(8, 4, RodzajCelu::ZabiciaSpecjalnych, 5, 2, 2);
-    EXPECT_EQ(Cp1250ToUtf8(TekstCelu(8, 1)), "ROZMOWA: KAPITAN");
-    EXPECT_EQ(Cp1250ToUtf8(TekstCelu(8, 2)), "ZDOBYĆ: RELIKWIA");
-    EXPECT_EQ(Cp1250ToUtf8(TekstCelu(8, 3)), "ZGŁADZIĆ: WILK (3/8)");
-    EXPECT_EQ(Cp1250ToUtf8(TekstCelu(8, 4)), "ZGŁADZIĆ: WILK (S) (2/2)");
-    z.ZCelW[2] = RodzajCelu::Pokonanie;
-    EXPECT_EQ(Cp1250ToUtf8(TekstCelu(8, 2)), "ZGŁADZIĆ: RELIKWIA");
-    z.ZCelW[2] = RodzajCelu::Brak;
-    EXPECT_EQ(TekstCelu(8, 2), "");
-    ResetujCalyStan();
-}
-
-// The panel on a small game folder: 20 quests, the panel opened over the map of a running game.
-class PanelZadan : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string nazwy;
-        for (int q = 1; q <= 20; ++q)
-            nazwy += "@\r\nZADANIE NUMER " + std::to_string(q) + "\r\n";
-        folder_.zapiszTekst("Txt/QuestNames.tpp", nazwy);
-        folder_.zapiszTekst("Txt/Q019.tpp", "ZABIJ DZIEWIĘTNAŚCIE WILKÓW\r\n"_cp1250.str());
-        s_ = std::make_unique<Scenariusz>(folder_.sciezka());
-        ASSERT_TRUE(s_->utworzone);
-        s_->Klatki(10);
-        ASSERT_EQ(KodBledu, 0);
-        ASSERT_EQ(Zadania[20].Nazwa, "ZADANIE NUMER 20");
-        LiczbaZadan = 20;
-        for (int q = 1; q <= 20; ++q)
-            Zadania[static_cast<std::size_t>(q)].Aktywnosc = StanZadania::Przyjete;
-        Zadania[3].Aktywnosc = StanZadania::Nieznane;
-        Ekran = kEkranZadania;
-        Tryb = kTrybSwiat;
-        BlokadaKlatki = 0;
-    }
-
-    // The mouse rests on a point for a frame, then clicks there.
-    void Kliknij(int x, int y) {
-        s_->Mysz(x, y);
-        s_->Klatki(1);
-        s_->Klik(x, y);
-        s_->Klatki(1);
-    }
-    static int Wiersz(int i) { return 103 + 16 * i + 5; }
-
-    FolderGry folder_;
-    std::unique_ptr<Scenariusz> s_;
-};
-
-TEST_F(PanelZadan, TheListPagesBySeventeenAndAClickSelects) {
-    s_->Mysz(138, Wiersz(1));
-    s_->Klatki(1);
-    EXPECT_EQ(ZadaniePodKursorem, 2);
-    EXPECT_EQ(StanGry.Opis2, "ZADANIE NUMER 2");
-    EXPECT_EQ(StanGry.Opis3, "CELE: 0/0");
-
-    // An unknown quest is hovered without texts and can still be chosen.
-    s_->Mysz(138, Wiersz(2));
-    s_->Klatki(1);
-    EXPECT_EQ(ZadaniePodKursorem, 3);
-    EXPECT_EQ(StanGry.Opis2, "");
-
-    // The up button does not light on the first page.
-    s_->Mysz(100, 80);
-    s_->Klatki(1);
-    EXPECT_EQ(PrzyciskListy, 0);
-
-    Kliknij(100, 385); // down
-    EXPECT_EQ(PierwszeZadanie, 18);
-    s_->Klatki(1);
-    EXPECT_EQ(PrzyciskListy, 0); // no third page
-
-    Kliknij(138, Wiersz(1)); // quest 19
-    EXPECT_EQ(WybraneZadanie, 19);
-    EXPECT_EQ(Cp1250ToUtf8(OpisZadania[0]), "ZABIJ DZIEWIĘTNAŚCIE WILKÓW");
-    EXPECT_EQ(StanPakietow.ZadaniaDoWyslania[0][0], 0); // a choice in the panel stays here
-
-    // Rows past the last quest are empty.
-    s_->Mysz(138, Wiersz(5));
-    s_->Klatki(1);
-    EXPECT_EQ(ZadaniePodKursorem, 0);
-
-    Kliknij(100, 80); // up
-    EXPECT_EQ(PierwszeZadanie, 1);
-    EXPECT_EQ(WybraneZadanie, 19);
-
-    // The right button closes the panel and forgets the choice.
-    s_->Klik(300, 200, MouseButton::Right);
-    s_->Klatki(1);
-    EXPECT_EQ(Ekran, kEkranMapa);
-    EXPECT_EQ(WybraneZadanie, 0);
-}
-
-// --- the reference picture --------------------------------------------------------------------
-
-// The panel on the generated world: the first quest completed, the second taken with some wolves
-// beaten and chosen by a click, the third unknown; the mouse rests on the chosen row.
-TEST(ZadaniaWzorzec, ThePanelWithAChosenQuest) {
-    FolderDanychGry folder;
-    if (!folder.Gotowy()) GTEST_SKIP() << "no generated game data in " << FolderDanychGry::Dane();
-    // The game's own texts, with a description of the second quest written here so that the
-    // picture does not change with the authored text.
-    const fs::path txt = fs::path(folder.Sciezka()) / "Txt";
-    fs::remove(txt);
-    fs::create_directories(txt);
-    for (const auto& plik : fs::directory_iterator(FolderDanychGry::Dane() / "Txt"))
-        fs::create_symlink(plik.path(), txt / plik.path().filename());
-    fs::remove(txt / "Q002.tpp");
-    Zapisz(txt / "Q002.tpp",
-           "WILKI PORYWAJĄ BYDŁO Z PASTWISK\r\nWOKÓŁ GRODU ZMORIAN.\r\n"
-           "PRZETRZEB ZGRAJĘ W LESIE NA\r\nPÓŁNOCNY ZACHÓD OD GRODU, A POTEM\r\n"
-           "ZNAJDŹ WILCZEGO WODZA, KTÓRY KRYJE\r\nSIĘ DALEJ NA PÓŁNOCY, I ZABIJ GO.\r\n"_cp1250.str());
-
-    Scenariusz s(folder.Sciezka());
-    ASSERT_TRUE(s.utworzone);
-    ASSERT_TRUE(s.NowyBohaterNaMapie());
-    ASSERT_GE(LiczbaZadan, 20);
-
-    Zadania[1].Aktywnosc = StanZadania::Wykonane;
-    Zadania[2].Aktywnosc = StanZadania::Przyjete;
-    Zadania[2].ZCelI[1] = 3;
-    for (int q = 13; q <= 17; ++q)
-        Zadania[static_cast<std::size_t>(q)].Aktywnosc = StanZadania::Przyjete;
-    Zadania[14].ZCelI[1] = 1;
-
-    // The quest button of the bottom bar opens the panel.
-    s.Mysz(60, 440);
-    s.Klatki(1);
-    s.Klik(60, 440);
-    s.Klatki(1);
-    ASSERT_EQ(Ekran, kEkranZadania);
-    s.Mysz(138, 124);
-    s.Klatki(1);
-    s.Klik(138, 124);
-    s.Klatki(40);
-    ASSERT_EQ(WybraneZadanie, 2);
-    EXPECT_TRUE(ZgodnyZWzorcem(s.okno.LastFrame(), "zadania-wybrane"));
 }
 
 } // namespace

@@ -20,13 +20,7 @@ using Bajty = std::vector<std::uint8_t>;
 
 class OknoUstawienTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string wzor = (fs::temp_directory_path() / "ustaw-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(wzor.data()), nullptr);
-        folder_ = wzor;
-        plik_ = (folder_ / "Ustaw.dat").string();
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { plik_ = (folder_ / "Ustaw.dat").string(); }
 
     void Zapisz(const Bajty& bajty) {
         std::ofstream f(plik_, std::ios::binary);
@@ -55,7 +49,7 @@ class OknoUstawienTest : public ::testing::Test {
             plik_);
     }
 
-    fs::path folder_;
+    FolderTymczasowy folder_{"ustaw-test"};
     std::string plik_;
     std::vector<std::vector<std::string>> uruchomione_;
 };

@@ -10,7 +10,10 @@
 
 #include "characters/postac.h"
 #include "common/losowanie.h"
+#include "common/stan_gry.h"
 #include "engine/file_io.h"
+#include "scenariusz/folder_tymczasowy.h"
+#include "shell/lacza.h"
 
 namespace {
 
@@ -57,19 +60,8 @@ std::vector<std::uint8_t> PlikWzorcowy() {
 
 class MapaTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        StanMapy.reset();
-        Klasy = TKlasy{};
-        std::string wzor = (fs::temp_directory_path() / "mapa_test_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(wzor.data()), nullptr);
-        katalog_ = wzor;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(katalog_, ec);
-        StanMapy.reset();
-        Klasy = TKlasy{};
-    }
+    void SetUp() override { ResetujCalyStan(Lacza::Puste); }
+    void TearDown() override { ResetujCalyStan(Lacza::Puste); }
 
     std::string Zapisz(const std::vector<std::uint8_t>& bajty) {
         const std::string sciezka = (katalog_ / "World.map").string();
@@ -77,7 +69,7 @@ class MapaTest : public ::testing::Test {
         return sciezka;
     }
 
-    fs::path katalog_;
+    FolderTymczasowy katalog_{"mapa_test"};
 };
 
 // --- the reader -------------------------------------------------------------------------------
@@ -125,8 +117,7 @@ TEST_F(MapaTest, FileCasesGiveTheirCodeAndLeaveTheWorldAloneOnError) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        StanMapy.reset();
-        Klasy = TKlasy{};
+        ResetujCalyStan(Lacza::Puste);
         // A mark that a failed read must not touch.
         Mapa.Grunty[0][5][5] = 77;
         Klasy[9].Zloto = 42;
@@ -222,7 +213,6 @@ class TransporterTest : public MapaTest {
   protected:
     void SetUp() override {
         MapaTest::SetUp();
-        StanPostaci.reset();
         // Four exits of transporter 5 in scan order, two on each map, among decoys.
         Mapa.Wyzwalacze[0][10][20] = SlowoWyzwalacza(83, 5);
         Mapa.Wyzwalacze[0][10][21] = SlowoWyzwalacza(83, 6);
@@ -231,10 +221,6 @@ class TransporterTest : public MapaTest {
         Mapa.Wyzwalacze[1][0][0] = SlowoWyzwalacza(83, 5);
         Mapa.Wyzwalacze[1][255][255] = SlowoWyzwalacza(83, 5);
         Wyjscia = PoliczWyjscia(Mapa);
-    }
-    void TearDown() override {
-        StanPostaci.reset();
-        MapaTest::TearDown();
     }
 
     // The hero stands in row 7, column 3.

@@ -7,6 +7,7 @@
 #include "characters/klasa.h"
 #include "characters/postac.h"
 #include "common/losowanie.h"
+#include "shell/lacza.h"
 #include "world/mapa.h"
 #include "world/zadanie.h"
 
@@ -20,13 +21,7 @@ constexpr std::uint8_t kObiekt = 12; // a tree
 class PopulacjaTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        StanMapy.reset();
-        StanPostaci.reset();
-        StanLosow.reset();
-        StanZadan.reset();
-        StanPopulacji.reset();
-        for (auto& k : Klasy)
-            k = TKlasa{};
+        ResetujCalyStan(Lacza::Puste);
         RandSeed(1234);
         StanPostaci.Lacza.NumerPrzygody = [this] { return numerPrzygody; };
 
@@ -47,13 +42,7 @@ class PopulacjaTest : public ::testing::Test {
         kupiec.Zloto = 50;
     }
 
-    void TearDown() override {
-        StanMapy.reset();
-        StanPostaci.reset();
-        StanLosow.reset();
-        StanZadan.reset();
-        StanPopulacji.reset();
-    }
+    void TearDown() override { ResetujCalyStan(Lacza::Puste); }
 
     static void Wyzwalacz(int mapa, int wiersz, int kolumna, std::uint8_t rodzaj, std::uint8_t parametr) {
         Mapa.Wyzwalacze[static_cast<std::size_t>(mapa)][static_cast<std::size_t>(wiersz)]

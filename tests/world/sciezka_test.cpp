@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "characters/postac.h"
+#include "common/stan_gry.h"
+#include "shell/lacza.h"
 #include "world/mapa.h"
 
 static void PrintTo(const TVector2& v, std::ostream* os) {
@@ -46,14 +48,8 @@ std::vector<Komorka> operator+(std::vector<Komorka> a, const std::vector<Komorka
 
 class SciezkaTest : public ::testing::Test {
   protected:
-    void SetUp() override { CzystyStan(); }
-    void TearDown() override { CzystyStan(); }
-
-    static void CzystyStan() {
-        StanMapy.reset();
-        StanPostaci.reset();
-        StanSciezki.reset();
-    }
+    void SetUp() override { ResetujCalyStan(Lacza::Puste); }
+    void TearDown() override { ResetujCalyStan(Lacza::Puste); }
 
     // Draws a small plan on the current map with its top-left corner at (kolumna0, wiersz0):
     // '.' free, '#' water (ground 16), 'o' an object, 'E' a building entrance, 'P' a standing
@@ -252,7 +248,7 @@ TEST_F(SciezkaTest, PlansTheRoutesOfSmallGrids) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        CzystyStan();
+        ResetujCalyStan(Lacza::Puste);
         Rysuj(p.plan);
         Bohater(p.bohater, p.cel);
 
@@ -302,7 +298,7 @@ TEST_F(SciezkaTest, GridMarksWaterObjectsEntrancesAndPeople) {
     };
     for (std::uint8_t mapa : {std::uint8_t{0}, std::uint8_t{1}}) {
         SCOPED_TRACE(static_cast<int>(mapa));
-        CzystyStan();
+        ResetujCalyStan(Lacza::Puste);
         AktywnaMapa = mapa;
         for (std::size_t i = 0; i < pola.size(); ++i) {
             const std::size_t w = 3 + i / 10, k = i % 10;
@@ -353,7 +349,7 @@ TEST_F(SciezkaTest, FloodGivesShortestStepsWithinThirtyOnRandomGrids) {
     std::mt19937 los(2024);
     for (int proba = 0; proba < 300; ++proba) {
         SCOPED_TRACE(proba);
-        CzystyStan();
+        ResetujCalyStan(Lacza::Puste);
         const auto gestosc = static_cast<int>(los() % 45);
         for (std::size_t w = 0; w < 17; ++w) {
             for (std::size_t k = 0; k < 17; ++k) {
@@ -469,7 +465,7 @@ TEST_F(SciezkaTest, TargetOutsideTheWindowChangesNothing) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        CzystyStan();
+        ResetujCalyStan(Lacza::Puste);
         // An earlier route in another part of the world.
         Bohater(Srodek(20, 30), Srodek(24, 30));
         Sciezka.Ustaw();

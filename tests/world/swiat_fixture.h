@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "net/pakiet.h"
@@ -17,7 +18,6 @@
 #include "shell/swiat_tik.h"
 #include "world/krok.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 #include "world/populacja.h"
 #include "world/ruch.h"
 #include "world/sciezka.h"
@@ -48,12 +48,7 @@ class SwiatTest : public ::testing::Test {
     void TearDown() override { CzystyStan(); }
 
     static void CzystyStan() {
-        ResetujCalyStan();
-        StanRuchu.reset();
-        StanKroku.reset();
-        StanSwiata.reset();
-        StanSladow.reset();
-        StanNakladek.reset();
+        ResetujCalyStan(Lacza::Puste);
         PodlaczSiec(); // the packets the world's rules send, as the game joins them
     }
 

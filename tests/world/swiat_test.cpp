@@ -9,13 +9,13 @@
 #include <algorithm>
 
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "characters/walka.h"
 #include "common/losowanie.h"
 #include "common/stan_gry.h"
 #include "engine/file_io.h"
 #include "scenariusz/folder_tymczasowy.h"
 #include "world/mapa.h"
-#include "world/mapa_rysuj.h"
 
 namespace {
 
@@ -31,13 +31,13 @@ class WczytajSwiatTest : public ::testing::Test {
     void TearDown() override { ResetujCalyStan(); }
 
     // What an earlier game left behind.
-    static void Slady() {
+    static void ZostawPoGrze() {
         for (int i = 0; i < kLiczbaPostaci; ++i) {
             Postacie[i].MyID = 7;
             Postacie[i].Klasa = 3;
             Postacie[i].Zycie = 12;
         }
-        for (auto& s : StanSladow.Slady) {
+        for (auto& s : Slady) {
             s.X = 100;
             s.Krycie = 128;
         }
@@ -64,15 +64,14 @@ TEST_F(WczytajSwiatTest, EveryCharacterIsNumberedAndTheEarlierGameIsGone) {
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        Slady();
+        ZostawPoGrze();
         ASSERT_EQ(WczytajSwiat(folder_.Sciezka().string() + "/", p.trybSieci), 0);
         for (int i = 0; i < kLiczbaPostaci; ++i) {
             ASSERT_EQ(Postacie[i].MyID, i) << "character " << i;
             ASSERT_EQ(Postacie[i].Klasa, 0) << "character " << i;
             ASSERT_EQ(Postacie[i].Zycie, 0) << "character " << i;
         }
-        EXPECT_TRUE(std::all_of(StanSladow.Slady.begin(), StanSladow.Slady.end(),
-                                [](const TSlad& s) { return s.Krycie == 0; }));
+        EXPECT_TRUE(std::all_of(Slady.begin(), Slady.end(), [](const TSlad& s) { return s.Krycie == 0; }));
         EXPECT_TRUE(std::all_of(StanWalki.Smugi.begin(), StanWalki.Smugi.end(),
                                 [](const TSmuga& s) { return s.Alfa == 0; }));
         const bool stara =
@@ -82,11 +81,11 @@ TEST_F(WczytajSwiatTest, EveryCharacterIsNumberedAndTheEarlierGameIsGone) {
 }
 
 TEST_F(WczytajSwiatTest, AMissingWorldIsErrorOneAndTheTablesAreStillReady) {
-    Slady();
+    ZostawPoGrze();
     FolderTymczasowy pusty{"mv-swiat-pusty"};
     EXPECT_EQ(WczytajSwiat(pusty.Sciezka().string() + "/", TRolaSieci::Sam), 1);
     EXPECT_EQ(Postacie[kLiczbaPostaci - 1].MyID, kLiczbaPostaci - 1);
-    EXPECT_EQ(StanSladow.Slady[1].Krycie, 0);
+    EXPECT_EQ(Slady[1].Krycie, 0);
 }
 
 } // namespace

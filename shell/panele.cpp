@@ -1,4 +1,4 @@
-#include "characters/panele.h"
+#include "shell/panele.h"
 
 #include <string>
 

@@ -1,16 +1,16 @@
 // The combat screen and the inventory panels on a headless window: bar lengths, a fading figure,
 // what the mouse points at, and the clicks on the buttons.
-#include "characters/walka_ekran.h"
+#include "shell/walka_ekran.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "characters/katalog.h"
-#include "characters/panele.h"
 #include "characters/walka_fixture.h"
 #include "engine/cp1250.h"
 #include "engine/null/null_window.h"
+#include "shell/panele.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "characters/karta_postaci.h"
+#include "shell/karta_postaci.h"
 
 #include "characters/klasa.h"
 #include "characters/postac.h"

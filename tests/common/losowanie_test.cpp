@@ -1,4 +1,5 @@
 #include "common/losowanie.h"
+#include "shell/lacza.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 class LosowanieTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        StanLosow.reset();
+        ResetujCalyStan(Lacza::Puste);
         RandSeed(1234);
     }
 };
@@ -77,10 +78,12 @@ struct PrzypadekLosu {
     int wynik;
 };
 
-class LosWspolnyWzor : public ::testing::TestWithParam<PrzypadekLosu> {};
+class LosWspolnyWzor : public ::testing::TestWithParam<PrzypadekLosu> {
+  protected:
+    void SetUp() override { ResetujCalyStan(Lacza::Puste); }
+};
 
 TEST_P(LosWspolnyWzor, RoundsTheScaledTableByte) {
-    StanLosow.reset();
     TablicaLosow[1] = GetParam().bajt;
     EXPECT_EQ(LosWspolny(GetParam().a), GetParam().wynik);
 }

@@ -1,4 +1,4 @@
-#include "towns/zadania_panel.h"
+#include "shell/zadania_panel.h"
 
 #include "characters/klasa.h"
 #include "characters/walka.h"
@@ -87,9 +87,8 @@ std::string TekstCelu(int q, int g) {
 }
 
 void RysujZadania(TOknoGry& gra) {
-    auto& s = StanPaneluZadan;
-    s.ZadaniePodKursorem = 0;
-    s.PrzyciskListy = 0;
+    ZadaniePodKursorem = 0;
+    PrzyciskListy = 0;
     TOmegaBitmapFont& f = gra.OmegaText;
 
     // 1. The heading and the three frames with theirs.
@@ -108,13 +107,13 @@ void RysujZadania(TOknoGry& gra) {
     const bool wGore = PierwszeZadanie > kZadanNaStronie && NadPrzyciskiem(kPrzyciskGoraY);
     if (wGore) {
         StanGry.Opis2 = "LISTA W GÓRĘ"_cp1250.str();
-        s.PrzyciskListy = 1;
+        PrzyciskListy = 1;
     }
     rysujObraz(gra, kPrzewijanie, kPrzyciskX, kPrzyciskGoraY, nullptr, wGore ? 1 : 0);
     const bool wDol = LiczbaZadan >= PierwszeZadanie + kZadanNaStronie && NadPrzyciskiem(kPrzyciskDolY);
     if (wDol) {
         StanGry.Opis2 = "LISTA W DÓŁ"_cp1250.str();
-        s.PrzyciskListy = 2;
+        PrzyciskListy = 2;
     }
     DrawParams odbity;
     odbity.mirror = kMirrorVertical;
@@ -131,7 +130,7 @@ void RysujZadania(TOknoGry& gra) {
         if (q == WybraneZadanie) gra.OmegaEkran.DrawRectangle(16, y - 1, 259, y + 12, false, 2, 255, 255, 0);
         gra.Print(kSrodekListy, y, Znane(z) ? z.Nazwa : std::string("?????"));
         if (MyszX >= 15 && MyszX <= 260 && MyszY > y - 3 && MyszY < y + 14) {
-            s.ZadaniePodKursorem = q;
+            ZadaniePodKursorem = q;
             if (Znane(z)) {
                 StanGry.Opis2 = z.Nazwa;
                 StanGry.Opis3 = z.Aktywnosc == StanZadania::Wykonane
@@ -164,14 +163,13 @@ void RysujZadania(TOknoGry& gra) {
 }
 
 void KlikZadan(TOknoGry& gra) {
-    auto& s = StanPaneluZadan;
-    if (s.ZadaniePodKursorem != 0) {
+    if (ZadaniePodKursorem != 0) {
         gra.GrajDzwiek(kDzwiekCpyk);
-        WybierzZadanie(s.ZadaniePodKursorem, true);
-    } else if (s.PrzyciskListy == 1) {
+        WybierzZadanie(ZadaniePodKursorem, true);
+    } else if (PrzyciskListy == 1) {
         gra.GrajDzwiek(kDzwiekCpyk);
         PierwszeZadanie -= kZadanNaStronie;
-    } else if (s.PrzyciskListy == 2) {
+    } else if (PrzyciskListy == 2) {
         gra.GrajDzwiek(kDzwiekCpyk);
         PierwszeZadanie += kZadanNaStronie;
     }

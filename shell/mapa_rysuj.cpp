@@ -1,10 +1,11 @@
-#include "world/mapa_rysuj.h"
+#include "shell/mapa_rysuj.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "characters/klasa.h"
 #include "characters/postac.h"
+#include "characters/slady.h"
 #include "common/stan_gry.h"
 #include "engine/image_list.h"
 #include "engine/rounding.h"
@@ -16,13 +17,7 @@
 #include "world/sciezka.h"
 #include "world/zadanie.h"
 
-TStanSladow StanSladow;
-
 namespace {
-
-constexpr int kPierwszyObrazSladu = 13; // the class's effect picture + 13 in the system pictures
-constexpr int kCzasWzrostuSladu = 5;
-constexpr std::uint8_t kKrycieSladu = 128;
 
 constexpr int kWierszeWidoku = 10; // cells drawn: rows ScY..ScY + 9, columns ScX..ScX + 14
 constexpr int kKolumnyWidoku = 15;
@@ -133,33 +128,6 @@ bool wWidoku(float x, float y) {
 }
 
 } // namespace
-
-// --- marks ------------------------------------------------------------------------------------
-
-void ZostawSlad(const TPostac& p) {
-    if (p.Klasa == 0) return;
-    for (int i = 1; i < kLiczbaSladow; ++i) {
-        TSlad& s = Slady[static_cast<std::size_t>(i)];
-        if (s.Krycie != 0) continue;
-        s.X = static_cast<std::int16_t>(std::clamp<std::int64_t>(RoundHalfEven(p.X), -32768, 32767));
-        s.Y = static_cast<std::int16_t>(std::clamp<std::int64_t>(RoundHalfEven(p.Y), -32768, 32767));
-        s.Odliczanie = kCzasWzrostuSladu;
-        s.Krycie = kKrycieSladu;
-        s.Obraz = static_cast<std::uint16_t>(Klasy[p.Klasa].Efekt + kPierwszyObrazSladu);
-        s.NrMapy = p.MapaTyp;
-        return;
-    }
-}
-
-void PostarzSlady() {
-    for (TSlad& s : Slady) {
-        if (s.Krycie == 0) continue;
-        if (s.Odliczanie > 0)
-            --s.Odliczanie;
-        else if (Klatka % 20 == 0)
-            --s.Krycie;
-    }
-}
 
 // --- the map view -----------------------------------------------------------------------------
 

@@ -1,4 +1,4 @@
-#include "towns/panele_informacji.h"
+#include "shell/panele_informacji.h"
 
 #include <algorithm>
 

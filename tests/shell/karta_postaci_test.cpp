@@ -1,5 +1,5 @@
 // The character sheet's fixed-width lines, in and out of a fight.
-#include "characters/karta_postaci.h"
+#include "shell/karta_postaci.h"
 
 #include <gtest/gtest.h>
 

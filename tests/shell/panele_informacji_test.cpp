@@ -16,8 +16,8 @@
 #include "scenariusz/scenariusz.h"
 #include "shell/lacza.h"
 #include "shell/menu.h"
+#include "shell/panele_informacji.h"
 #include "support/wzorzec.h"
-#include "towns/panele_informacji.h"
 #include "towns/usluga.h"
 #include "world/mapa.h"
 

@@ -1,5 +1,5 @@
 // The combat screen, drawn every frame of a fight after the rules' step.
-#include "characters/walka_ekran.h"
+#include "shell/walka_ekran.h"
 
 #include <algorithm>
 #include <string>

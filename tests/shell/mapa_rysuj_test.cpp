@@ -1,11 +1,12 @@
 // Drawing the map view on a tiny picture list: which cells are drawn where, blinking water, who is
 // under the mouse, quest barriers, the heroes on top; and the marks where characters fell.
-#include "world/mapa_rysuj.h"
+#include "characters/slady.h"
+#include "shell/mapa_rysuj.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/null/null_window.h"
-#include "swiat_fixture.h"
+#include "world/swiat_fixture.h"
 
 namespace {
 
