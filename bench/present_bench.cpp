@@ -33,6 +33,13 @@ void Paint(Image& frame, std::uint32_t n) {
 }
 
 void BM_Present(benchmark::State& state) {
+    // SDL's video stays on between the runs: each window's own start and stop of it would open
+    // and close the display connection every time.
+    static const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!video) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
     const int way = static_cast<int>(state.range(4));
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, way == 1 ? "software" : way == 2 ? "opengl" : "");
     SdlGameWindow window(way == 0   ? PresentPath::Automatic

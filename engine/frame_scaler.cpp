@@ -28,7 +28,71 @@ void LerpRowScalar(std::uint32_t* out, const std::uint32_t* a, const std::uint32
         out[i] = Lerp2(a[i], b[i], f);
 }
 
+// Scales one source row across: out[i] blends in[i0[i]] and in[i1[i]] by w[i] (0..256), as Lerp2.
+void AcrossRowScalar(std::uint32_t* out, const std::uint32_t* in, const std::int32_t* i0,
+                     const std::int32_t* i1, const std::int32_t* w, int n) {
+    for (int i = 0; i < n; ++i)
+        out[i] = Lerp2(in[i0[i]], in[i1[i]], static_cast<std::uint32_t>(w[i]));
+}
+
 #if MORVANE_SCALE_X86
+// (a × (256 − w) + b × w + 128) >> 8 on 16-bit lanes, the weights given per lane.
+inline __m128i Blend16(__m128i a, __m128i b, __m128i w) {
+    const __m128i wa = _mm_sub_epi16(_mm_set1_epi16(256), w);
+    return _mm_srli_epi16(
+        _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, wa), _mm_mullo_epi16(b, w)), _mm_set1_epi16(128)), 8);
+}
+
+void AcrossRowSse2(std::uint32_t* out, const std::uint32_t* in, const std::int32_t* i0,
+                   const std::int32_t* i1, const std::int32_t* w, int n) {
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i a = _mm_set_epi32(static_cast<int>(in[i0[i + 3]]), static_cast<int>(in[i0[i + 2]]),
+                                        static_cast<int>(in[i0[i + 1]]), static_cast<int>(in[i0[i]]));
+        const __m128i b = _mm_set_epi32(static_cast<int>(in[i1[i + 3]]), static_cast<int>(in[i1[i + 2]]),
+                                        static_cast<int>(in[i1[i + 1]]), static_cast<int>(in[i1[i]]));
+        // Each pixel's weight in the four 16-bit lanes of its channels.
+        __m128i wv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i));
+        wv = _mm_or_si128(wv, _mm_slli_epi32(wv, 16));
+        const __m128i lo =
+            Blend16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi32(wv, wv));
+        const __m128i hi =
+            Blend16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi32(wv, wv));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    AcrossRowScalar(out + i, in, i0 + i, i1 + i, w + i, n - i);
+}
+
+MORVANE_AVX2 inline __m256i Blend16Avx2(__m256i a, __m256i b, __m256i w) {
+    const __m256i wa = _mm256_sub_epi16(_mm256_set1_epi16(256), w);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, wa), _mm256_mullo_epi16(b, w)),
+                         _mm256_set1_epi16(128)),
+        8);
+}
+
+MORVANE_AVX2 void AcrossRowAvx2(std::uint32_t* out, const std::uint32_t* in, const std::int32_t* i0,
+                                const std::int32_t* i1, const std::int32_t* w, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const auto* base = reinterpret_cast<const int*>(in);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i a =
+            _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(i0 + i)), 4);
+        const __m256i b =
+            _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(i1 + i)), 4);
+        __m256i wv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + i));
+        wv = _mm256_or_si256(wv, _mm256_slli_epi32(wv, 16));
+        const __m256i lo = Blend16Avx2(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
+                                       _mm256_unpacklo_epi32(wv, wv));
+        const __m256i hi = Blend16Avx2(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero),
+                                       _mm256_unpackhi_epi32(wv, wv));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    AcrossRowSse2(out + i, in, i0 + i, i1 + i, w + i, n - i);
+}
+
 void LerpRowSse2(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b, int n, std::uint32_t f) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i wb = _mm_set1_epi16(static_cast<short>(f));
@@ -97,6 +161,23 @@ void LerpRow(std::uint32_t* out, const std::uint32_t* a, const std::uint32_t* b,
     LerpRowScalar(out, a, b, n, f);
 }
 
+void AcrossRow(std::uint32_t* out, const std::uint32_t* in, const std::int32_t* i0, const std::int32_t* i1,
+               const std::int32_t* w, int n) {
+#if MORVANE_SCALE_X86
+    switch (draw_kernels::CurrentSimdLevel()) {
+    case SimdLevel::Avx2:
+        AcrossRowAvx2(out, in, i0, i1, w, n);
+        return;
+    case SimdLevel::Sse2:
+        AcrossRowSse2(out, in, i0, i1, w, n);
+        return;
+    case SimdLevel::Scalar:
+        break;
+    }
+#endif
+    AcrossRowScalar(out, in, i0, i1, w, n);
+}
+
 } // namespace
 
 void FrameScaler::prepare(int sourceWidth, int sourceHeight, int width, int height, ScaleFilter filter) {
@@ -111,6 +192,7 @@ void FrameScaler::prepare(int sourceWidth, int sourceHeight, int width, int heig
     auto axis = [filter](Axis& a, int source, int size) {
         a.index.resize(static_cast<std::size_t>(size));
         a.weight.assign(static_cast<std::size_t>(size), 0);
+        a.next.resize(static_cast<std::size_t>(size));
         // 16.16 fixed point, the source step of one destination pixel.
         const std::int64_t step = (static_cast<std::int64_t>(source) << 16) / size;
         if (filter == ScaleFilter::Nearest) {
@@ -132,8 +214,9 @@ void FrameScaler::prepare(int sourceWidth, int sourceHeight, int width, int heig
                 a.index[k] = source - 1;
             } else {
                 a.index[k] = static_cast<int>(pos >> 16);
-                a.weight[k] = static_cast<std::uint16_t>(((pos >> 9) & 0x7F) * 2);
+                a.weight[k] = static_cast<std::int32_t>(((pos >> 9) & 0x7F) * 2);
             }
+            a.next[k] = a.weight[k] == 0 ? a.index[k] : a.index[k] + 1;
         }
     };
     axis(ax_, sw_, dw_);
@@ -158,7 +241,7 @@ void FrameScaler::Scale(const Image& frame, const PixelTarget& target, int x, in
         return target.pixels + static_cast<std::ptrdiff_t>(y + row) * target.pitch + (x + x0);
     };
     auto source = [&](int row) { return frame.pixels.data() + static_cast<std::size_t>(row) * frame.width; };
-    const int* ix = ax_.index.data() + x0;
+    const std::int32_t* ix = ax_.index.data() + x0;
 
     if (filter == ScaleFilter::Nearest) {
         int lastRow = -1;
@@ -178,18 +261,15 @@ void FrameScaler::Scale(const Image& frame, const PixelTarget& target, int x, in
     }
 
     // Bilinear: source row `sy` scaled across, kept in one of the two row buffers.
-    const std::uint16_t* wx = ax_.weight.data() + x0;
+    const std::int32_t* ix1 = ax_.next.data() + x0;
+    const std::int32_t* wx = ax_.weight.data() + x0;
     // The buffer not holding `keep` is refilled when the row is in neither.
     auto across = [&](int sy, int keep) -> const std::uint32_t* {
         for (int k = 0; k < 2; ++k)
             if (rowOf_[k] == sy) return rows_[k].data();
         const int k = rowOf_[0] == keep ? 1 : 0;
         std::uint32_t* out = rows_[k].data();
-        const std::uint32_t* in = source(sy);
-        for (int i = 0; i < n; ++i) {
-            const int s = ix[i];
-            out[i] = wx[i] == 0 ? in[s] : Lerp2(in[s], in[s + 1], wx[i]);
-        }
+        AcrossRow(out, source(sy), ix, ix1, wx, n);
         rowOf_[k] = sy;
         return out;
     };
@@ -198,7 +278,7 @@ void FrameScaler::Scale(const Image& frame, const PixelTarget& target, int x, in
         std::uint32_t* out = destination(r);
         const auto k = static_cast<std::size_t>(r);
         const int sy = ay_.index[k];
-        const std::uint32_t wy = ay_.weight[k];
+        const auto wy = static_cast<std::uint32_t>(ay_.weight[k]);
         const int below = std::min(sy + 1, frame.height - 1);
         const std::uint32_t* a = across(sy, below);
         if (wy == 0) {

@@ -27,8 +27,9 @@ class FrameScaler {
 
   private:
     struct Axis {
-        std::vector<int> index;            // first source pixel of each destination pixel
-        std::vector<std::uint16_t> weight; // of the second source pixel, 0..256 (bilinear)
+        std::vector<std::int32_t> index;  // first source pixel of each destination pixel
+        std::vector<std::int32_t> next;   // the second one (bilinear; the first again at an edge)
+        std::vector<std::int32_t> weight; // of the second source pixel, 0..256 (bilinear)
     };
     void prepare(int sourceWidth, int sourceHeight, int width, int height, ScaleFilter filter);
 
