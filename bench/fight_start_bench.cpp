@@ -6,13 +6,15 @@
 // monster classes of the world, each in a game of its own.
 //
 // Run: ./bench/bench_fight_start [fights (8)] [game data folder (the configured one)]
-// (prints each fight's longest frame and the frame that opened the fight, then the spread)
+// (prints each fight's longest frame, the frame that opened the fight and the memory held after it,
+// then the spread)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -133,6 +135,16 @@ bool Walka(const std::string& folder, int klasa, Wynik& wynik) {
     return false;
 }
 
+// This process's resident set now and at its peak, in MiB (VmRSS, VmHWM).
+void Pamiec(double& teraz, double& szczyt) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) teraz = std::atof(line.c_str() + 6) / 1024.0;
+        if (line.rfind("VmHWM:", 0) == 0) szczyt = std::atof(line.c_str() + 6) / 1024.0;
+    }
+}
+
 void Rozrzut(const char* nazwa, std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t m = v.size() / 2;
@@ -159,6 +171,9 @@ int main(int argc, char** argv) {
         std::printf(
             "class %2d: %3d frames, longest %6.2f ms (frame %d), the fight's opening frame %6.2f ms\n",
             w.klasa, w.klatek, w.najdluzsza, w.ktora, w.otwarcie);
+        double teraz = 0, szczyt = 0;
+        Pamiec(teraz, szczyt);
+        std::printf("          resident %.1f MiB, peak %.1f MiB\n", teraz, szczyt);
         najdluzsze.push_back(w.najdluzsza);
         otwarcia.push_back(w.otwarcie);
     }
