@@ -34,9 +34,14 @@ void ListPreloader::Request(const std::string& path) {
         return;
     }
     entries_.push_back(Entry{path, State::Waiting, {}});
-    // Too many: the ones asked for longest ago go, except one being read just now.
-    for (auto e = entries_.begin(); entries_.size() > keep_ && e != entries_.end();)
-        e = e->state == State::Reading ? std::next(e) : entries_.erase(e);
+    // Too many: the ones asked for longest ago go; one being read just now goes aside until the
+    // thread is done with it.
+    while (entries_.size() > keep_) {
+        if (entries_.front().state == State::Reading)
+            dropped_.splice(dropped_.end(), entries_, entries_.begin());
+        else
+            entries_.pop_front();
+    }
     if (!thread_.joinable()) {
         try {
             thread_ = std::thread([this] { run(); });
@@ -95,6 +100,12 @@ void ListPreloader::run() {
         TOmegaImageList list;
         const bool ok = read(path, list);
         lock.lock();
+        const auto aside =
+            std::find_if(dropped_.begin(), dropped_.end(), [&](const Entry& e) { return &e == &entry; });
+        if (aside != dropped_.end()) {
+            dropped_.erase(aside);
+            continue;
+        }
         entry.list = std::move(list);
         entry.state = ok ? State::Ready : State::Failed;
         changed_.notify_all();

@@ -6,7 +6,8 @@
 // that go with a failure.
 //
 // At most `keep` lists are held or on the way; asking for one more lets go of the one asked for
-// longest ago. Which lists are held depends only on the order of the requests.
+// longest ago (one being read just then is dropped when its read ends). Which lists are held
+// depends only on the order of the requests. Request and Take are called from one thread.
 #include <condition_variable>
 #include <cstddef>
 #include <list>
@@ -50,6 +51,7 @@ class ListPreloader {
     std::mutex mutex_;
     std::condition_variable changed_;
     std::list<Entry> entries_; // the one asked for last at the back
+    std::list<Entry> dropped_; // let go of while being read: gone when the read ends
     bool stopping_ = false;
     std::thread thread_;
 };
