@@ -70,9 +70,9 @@ void TOknoGry::ZamowPakietyBliskich() {
     std::vector<Bliski> bliscy;
     for (int i = 1; i < kLiczbaPostaci; ++i) {
         const TPostac& p = Postacie[static_cast<std::size_t>(i)];
-        if (p.Klasa == 0 || p.Klasa == PakietP2 || p.Pozytyw == bohater.Pozytyw ||
-            p.MapaTyp != bohater.MapaTyp)
-            continue;
+        // A foe, or the other player's hero (a duel).
+        const bool mozeWalczyc = p.Pozytyw != bohater.Pozytyw || i == kGracz2;
+        if (p.Klasa == 0 || p.Klasa == PakietP2 || !mozeWalczyc || p.MapaTyp != bohater.MapaTyp) continue;
         const float dx = std::fabs(p.X - bohater.X), dy = std::fabs(p.Y - bohater.Y);
         if (dx < kZasiegZawczasu && dy < kZasiegZawczasu) bliscy.push_back({std::max(dx, dy), p.Klasa});
     }
