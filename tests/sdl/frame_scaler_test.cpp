@@ -183,4 +183,37 @@ TEST(SdlWindowSurface, PresentsTheScaledPictureWithItsBars) {
     }
 }
 
+// Into full screen and back: each present fills the surface of the window's size at that time
+// (SDL makes the surface again when the size changes).
+TEST(SdlWindowSurface, FollowsTheWindowIntoFullScreenAndBack) {
+    Image picture = Noise(TOmegaScreen::kWidth, TOmegaScreen::kHeight);
+    SdlGameWindow window(PresentPath::WindowSurface);
+    WindowGeometry geometry;
+    geometry.width = 700;
+    geometry.height = 400;
+    geometry.keepAspect = false;
+    ASSERT_TRUE(window.Open("test", geometry, false, true));
+    for (const bool full : {true, false}) {
+        window.SetFullScreen(full);
+        window.Present(picture);
+        SDL_Window* sdl = SDL_GetWindowFromID(window.WindowId());
+        SDL_Surface* shown = SDL_GetWindowSurface(sdl);
+        ASSERT_NE(shown, nullptr);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(sdl, &w, &h);
+        ASSERT_EQ(shown->w, w);
+        ASSERT_EQ(shown->h, h);
+        const ViewRect r = PresentRect(w, h, full);
+        std::vector<std::uint32_t> want(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+        FrameScaler().Scale(picture, {want.data(), w, h, w}, r.x, r.y, r.width, r.height,
+                            ScaleFilter::Bilinear);
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                wrong += (Pixel(shown, x, y) & 0xFFFFFFu) !=
+                         (want[static_cast<std::size_t>(y) * w + x] & 0xFFFFFFu);
+        EXPECT_EQ(wrong, 0) << (full ? "full screen " : "window ") << w << "x" << h;
+    }
+}
+
 } // namespace
