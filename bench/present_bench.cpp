@@ -1,15 +1,23 @@
 // The present step: one finished 640×480 frame handed to the game's SDL window, in the window
-// modes a player can choose. The renderer is whatever SDL picks on this machine; run it under
-// a display with software OpenGL to see what a machine without a GPU pays, e.g.
+// modes a player can choose, through each way of presenting: what the game picks on this machine,
+// SDL's software renderer, SDL's OpenGL renderer (both scaling a 640×480 streaming texture) and
+// our own scaler into the window's surface. Run it under a display with software OpenGL to see
+// what a machine without a GPU pays, e.g.
 //   xvfb-run -s "-screen 0 1920x1080x24" env SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1
 //       ./bench/bench_present
-// With SDL's dummy video driver it measures SDL's own software renderer.
+// CPU time is the whole process's (a software rasteriser draws on threads of its own). The
+// label names the renderer chosen from and the path in use.
 //
-// Args: window width, height, 4:3 with black bars (1) or stretched (0), smoothing (1) or not (0).
+// Args: window width, height, 4:3 with black bars (1) or stretched (0), smoothing (1) or not (0),
+// the way: 0 the game's own choice, 1 SDL's software renderer, 2 SDL's OpenGL renderer, 3 our
+// scaler into the window surface.
 // The game's default mode is a borderless desktop-sized window, stretched, smoothing on.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
 #include <cstdint>
+#include <string>
 
 #include "engine/sdl/sdl_window.h"
 
@@ -25,8 +33,18 @@ void Paint(Image& frame, std::uint32_t n) {
 }
 
 void BM_Present(benchmark::State& state) {
-    // One window object for all runs: SDL's video is started once, each run opens its window.
-    static SdlGameWindow window;
+    // SDL's video stays on between the runs: each window's own start and stop of it would open
+    // and close the display connection every time.
+    static const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!video) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    const int way = static_cast<int>(state.range(4));
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, way == 1 ? "software" : way == 2 ? "opengl" : "");
+    SdlGameWindow window(way == 0   ? PresentPath::Automatic
+                         : way == 3 ? PresentPath::WindowSurface
+                                    : PresentPath::Renderer);
     WindowGeometry geometry;
     geometry.width = static_cast<int>(state.range(0));
     geometry.height = static_cast<int>(state.range(1));
@@ -35,6 +53,14 @@ void BM_Present(benchmark::State& state) {
         state.SkipWithError("no window");
         return;
     }
+    if ((way == 1 && window.RendererName() != "software") ||
+        (way == 2 && window.RendererName().rfind("opengl", 0) != 0)) {
+        state.SkipWithError("that renderer is not on this machine");
+        window.Close();
+        return;
+    }
+    state.SetLabel((window.RendererName().empty() ? std::string("no renderer") : window.RendererName()) +
+                   (window.PathInUse() == PresentPath::WindowSurface ? ", window surface" : ", renderer"));
     Image frame(TOmegaScreen::kWidth, TOmegaScreen::kHeight);
     std::uint32_t n = 0;
     for (auto _ : state) {
@@ -45,14 +71,20 @@ void BM_Present(benchmark::State& state) {
     }
     window.Close();
 }
+
+void Candidates(benchmark::internal::Benchmark* b) {
+    const int modes[][4] = {{1920, 1080, 0, 1}, // the default mode
+                            {1920, 1080, 0, 0}, {1920, 1080, 1, 1}, {1920, 1080, 1, 0},
+                            {640, 480, 1, 1},   {640, 480, 1, 0}};
+    for (const auto& m : modes)
+        for (int way = 0; way < 4; ++way)
+            b->Args({m[0], m[1], m[2], m[3], way});
+}
 BENCHMARK(BM_Present)
-    ->ArgNames({"w", "h", "aspect", "smooth"})
-    ->Args({1920, 1080, 0, 1}) // the default mode
-    ->Args({1920, 1080, 0, 0})
-    ->Args({1920, 1080, 1, 1})
-    ->Args({1920, 1080, 1, 0})
-    ->Args({640, 480, 1, 1})
+    ->ArgNames({"w", "h", "aspect", "smooth", "way"})
+    ->Apply(Candidates)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 } // namespace

@@ -141,16 +141,19 @@ LoadResult TImageListCollection::LoadFromFile(const std::string& file) {
 }
 
 LoadResult TImageListCollection::LoadFromMemory(const std::vector<std::uint8_t>& bytes) {
+    const LoadResult result = ReadFromMemory(bytes);
+    if (result == LoadResult::Damaged)
+        ShowKitMessage("The stream could not be loaded, either it is corrupt or encrypted!", "Error!");
+    return result;
+}
+
+LoadResult TImageListCollection::ReadFromMemory(const std::vector<std::uint8_t>& bytes) {
     OilReadResult stream = ReadOil(bytes);
     Items.clear();
     Items.reserve(stream.items.size());
     for (auto& stored : stream.items)
         Items.push_back(itemFromFile(std::move(stored)));
-    if (stream.damaged) {
-        ShowKitMessage("The stream could not be loaded, either it is corrupt or encrypted!", "Error!");
-        return LoadResult::Damaged;
-    }
-    return LoadResult::Ok;
+    return stream.damaged ? LoadResult::Damaged : LoadResult::Ok;
 }
 
 void TOmegaImageList::Init(TOmegaScreen* screen, const std::string& gameFolder) {

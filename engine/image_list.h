@@ -97,6 +97,8 @@ class TImageListCollection {
     // Reads the whole file, clears the list, reads the items. Shows the kit's message on failure.
     LoadResult LoadFromFile(const std::string& file);
     LoadResult LoadFromMemory(const std::vector<std::uint8_t>& bytes);
+    // As LoadFromMemory, without a message: for lists read ahead of need.
+    LoadResult ReadFromMemory(const std::vector<std::uint8_t>& bytes);
     TImageListItem& GetItem(int index) { return Items.at(static_cast<std::size_t>(index)); }
     const TImageListItem& GetItem(int index) const { return Items.at(static_cast<std::size_t>(index)); }
     int Count() const { return static_cast<int>(Items.size()); }

@@ -92,6 +92,7 @@ void TOknoGry::OmegaCzasTimer() {
 
     // 9. The world steps: the hero's route, every character, the camera.
     KrokSwiata(*this);
+    ZamowPakietyBliskich();
 
     // 10. The map, and the crypts lie in darkness.
     if (Ekran != kEkranMenu && Ekran != kEkranWalka) RysujMape(*this);

@@ -2,6 +2,7 @@
 // The game window: the kit's components, the settings read at creation, and the events the
 // platform drives — creation, one frame, input between frames, destruction.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "engine/fader.h"
 #include "engine/frame_timer.h"
 #include "engine/image_list.h"
+#include "engine/list_preloader.h"
 #include "engine/primitives.h"
 #include "engine/screen.h"
 #include "engine/window.h"
@@ -69,6 +71,9 @@ class TOknoGry {
     void WczytajZasoby();
     // Character packs: 0 none, 1 the first (PakietP1), 2 the second (PakietP2), 3 both.
     void WczytajPakiety(int rodzaj);
+    // The packs of the foes near the hero, read ahead so that a fight's first frame only takes
+    // its opponent's pack over (shell/zasoby.cpp).
+    void ZamowPakietyBliskich();
 
     // The game's text operation, the sound player and the song choice.
     void Print(int x, int y, std::string_view tekst);
@@ -83,6 +88,7 @@ class TOknoGry {
   private:
     GameWindow& okno_;
     std::span<const std::uint8_t> wbudowaneObrazy_;
+    std::unique_ptr<ListPreloader> pakietyZawczasu_;
     void rysujZaslony();
     void rysujJasnosc();
     void przejscia();

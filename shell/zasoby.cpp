@@ -1,7 +1,11 @@
 // The one-time loading of the first frame, and the character packs that fights and the start of
 // play load again.
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <vector>
 
+#include "characters/postac.h"
 #include "common/liczby.h"
 #include "common/stan_gry.h"
 #include "engine/file_io.h"
@@ -11,6 +15,11 @@
 #include "world/swiat.h"
 
 namespace {
+
+// Foes within this many pixels of the hero on both axes have their packs read ahead; at most
+// this many packs are held.
+constexpr float kZasiegZawczasu = 320.0f;
+constexpr std::size_t kPakietyZawczasu = 4;
 
 constexpr int kZaczekajX = 153;
 constexpr int kZaczekajY = 215;
@@ -43,10 +52,45 @@ void TOknoGry::WczytajPakiety(int rodzaj) {
             KodBledu = p.brakPliku;
             continue;
         }
-        p.lista.LoadFromFile(plik);
-        p.lista.Init(&OmegaEkran, Folder);
+        if (pakietyZawczasu_ == nullptr || !pakietyZawczasu_->Take(plik, p.lista)) {
+            p.lista.LoadFromFile(plik);
+            p.lista.Init(&OmegaEkran, Folder);
+        }
         if (!PakietKlasy(p.lista, p.klasa)) KodBledu = p.zlaWersja;
     }
+}
+
+void TOknoGry::ZamowPakietyBliskich() {
+    if (Ekran != kEkranMapa) return;
+    const TPostac& bohater = Postacie[kBohater];
+    struct Bliski {
+        float odleglosc;
+        std::uint8_t klasa;
+    };
+    std::vector<Bliski> bliscy;
+    for (int i = 1; i < kLiczbaPostaci; ++i) {
+        const TPostac& p = Postacie[static_cast<std::size_t>(i)];
+        // A foe, or the other player's hero (a duel).
+        const bool mozeWalczyc = p.Pozytyw != bohater.Pozytyw || i == kGracz2;
+        if (p.Klasa == 0 || p.Klasa == PakietP2 || !mozeWalczyc || p.MapaTyp != bohater.MapaTyp) continue;
+        const float dx = std::fabs(p.X - bohater.X), dy = std::fabs(p.Y - bohater.Y);
+        if (dx < kZasiegZawczasu && dy < kZasiegZawczasu) bliscy.push_back({std::max(dx, dy), p.Klasa});
+    }
+    if (bliscy.empty()) return;
+    // The classes of the nearest foes, as many as are held; ties by class, so that the choice
+    // depends on the world alone.
+    std::sort(bliscy.begin(), bliscy.end(), [](const Bliski& a, const Bliski& b) {
+        return a.odleglosc != b.odleglosc ? a.odleglosc < b.odleglosc : a.klasa < b.klasa;
+    });
+    std::vector<std::uint8_t> klasy;
+    for (const Bliski& b : bliscy)
+        if (klasy.size() < kPakietyZawczasu && std::find(klasy.begin(), klasy.end(), b.klasa) == klasy.end())
+            klasy.push_back(b.klasa);
+    if (pakietyZawczasu_ == nullptr)
+        pakietyZawczasu_ = std::make_unique<ListPreloader>(kPakietyZawczasu, &OmegaEkran, Folder);
+    // The nearest is asked for last: it is read first and let go of last.
+    for (auto k = klasy.rbegin(); k != klasy.rend(); ++k)
+        pakietyZawczasu_->Request(Folder + "Gfx/P" + TrzyCyfry(*k) + ".oil");
 }
 
 void TOknoGry::WczytajZasoby() {

@@ -3,11 +3,47 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
+#include "engine/frame_scaler.h"
 #include "engine/messages.h"
 #include "engine/viewport.h"
 
+namespace {
+
+// OpenGL's name of the rasteriser behind the current context, "" when it cannot be asked.
+std::string GlRendererString() {
+    using GetString = const unsigned char* (*)(unsigned int); // the plain C convention on Linux
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    if (SDL_GL_GetCurrentContext() == nullptr) return {};
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return {};
+    const unsigned char* name = getString(kGlRenderer);
+    return name == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(name));
+}
+
+// True when the renderer draws on the processor: SDL's own software renderer, or OpenGL on one
+// of Mesa's software rasterisers.
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::strcmp(info.name, "software") == 0) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    const std::string gl = GlRendererString();
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (gl.find(software) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace
+
 struct SdlGameWindow::Impl {
+    PresentPath wanted = PresentPath::Automatic;
+    PresentPath inUse = PresentPath::Renderer;
+    std::string rendererName;
+    bool smoothing = true;
+    FrameScaler scaler;
+
     bool videoReady = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -17,15 +53,80 @@ struct SdlGameWindow::Impl {
     bool fullScreen = false;
     bool open = false;
 
+    // The pixel size frames are scaled to.
+    void drawableSize(int& w, int& h) const {
+        w = h = 0;
+        if (renderer != nullptr) {
+            SDL_GetRendererOutputSize(renderer, &w, &h);
+        } else if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
+            w = surface->w;
+            h = surface->h;
+        }
+    }
+
     PicturePoint toPicture(int x, int y) const {
         int ww = 0, wh = 0, dw = 0, dh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer, &dw, &dh);
+        drawableSize(dw, dh);
         return WindowToPicture(x, y, ww, wh, dw, dh, keepAspect);
     }
+
+    bool openRenderer(bool vsync);
+    void closeRenderer();
+    bool openSurface();
+    void presentToSurface(const Image& frame);
 };
 
-SdlGameWindow::SdlGameWindow() : impl_(std::make_unique<Impl>()) {
+bool SdlGameWindow::Impl::openRenderer(bool vsync) {
+    const Uint32 rflags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer = SDL_CreateRenderer(window, -1, rflags | SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) return false;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) rendererName = info.name;
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                TOmegaScreen::kWidth, TOmegaScreen::kHeight);
+    return true;
+}
+
+void SdlGameWindow::Impl::closeRenderer() {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    texture = nullptr;
+    renderer = nullptr;
+}
+
+// The window's own pixels, put on the screen by the video driver itself (on X11 shared memory)
+// rather than through a renderer made for the purpose. Only a 32-bit xRGB surface is used.
+bool SdlGameWindow::Impl::openSurface() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return false;
+    const Uint32 f = surface->format->format;
+    return f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888;
+}
+
+void SdlGameWindow::Impl::presentToSurface(const Image& frame) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window); // made again after a change of size
+    if (surface == nullptr) return;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const ViewRect r = PresentRect(surface->w, surface->h, keepAspect);
+    const SDL_Rect bars[4] = {{0, 0, surface->w, r.y},
+                              {0, r.y + r.height, surface->w, surface->h - r.y - r.height},
+                              {0, r.y, r.x, r.height},
+                              {r.x + r.width, r.y, surface->w - r.x - r.width, r.height}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, 0);
+    const PixelTarget target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                             surface->pitch / 4};
+    scaler.Scale(frame, target, r.x, r.y, r.width, r.height,
+                 smoothing ? ScaleFilter::Bilinear : ScaleFilter::Nearest);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurface(window);
+}
+
+SdlGameWindow::SdlGameWindow(PresentPath path) : impl_(std::make_unique<Impl>()) {
+    impl_->wanted = path;
     impl_->videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!impl_->videoReady) std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
     SetMessageBoxHandler([this](const std::string& text, const std::string& caption) {
@@ -59,17 +160,27 @@ bool SdlGameWindow::Open(const std::string& caption, const WindowGeometry& g, bo
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, smoothing ? "linear" : "nearest");
-    const Uint32 rflags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, rflags | SDL_RENDERER_ACCELERATED);
-    if (impl_->renderer == nullptr)
-        impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
-    if (impl_->renderer == nullptr) {
+    impl_->smoothing = smoothing;
+    impl_->rendererName.clear();
+    Impl& m = *impl_;
+    const bool haveRenderer = m.wanted != PresentPath::WindowSurface && m.openRenderer(vsync);
+    const bool surfaceBetter =
+        m.wanted == PresentPath::WindowSurface ||
+        (m.wanted == PresentPath::Automatic && (!haveRenderer || DrawsInSoftware(m.renderer)));
+    m.inUse = PresentPath::Renderer;
+    if (surfaceBetter) {
+        m.closeRenderer();
+        if (m.openSurface()) {
+            m.inUse = PresentPath::WindowSurface;
+        } else if (m.wanted == PresentPath::Automatic) {
+            m.openRenderer(vsync); // the surface is of no use here: back to the renderer
+        }
+    }
+    if (m.inUse == PresentPath::Renderer && m.renderer == nullptr) {
         ShowKitMessage(std::string("Cannot initialise the screen: ") + SDL_GetError(), "Error");
         return false;
     }
-    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       TOmegaScreen::kWidth, TOmegaScreen::kHeight);
-    if (impl_->texture == nullptr) {
+    if (m.inUse == PresentPath::Renderer && m.texture == nullptr) {
         ShowKitMessage(std::string("Cannot create the screen texture: ") + SDL_GetError(), "Error");
         return false;
     }
@@ -103,10 +214,25 @@ bool SdlGameWindow::CanDraw() const {
     return (f & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
+PresentPath SdlGameWindow::PathInUse() const {
+    return impl_->inUse;
+}
+
+std::string SdlGameWindow::RendererName() const {
+    return impl_->rendererName;
+}
+
+unsigned SdlGameWindow::WindowId() const {
+    return impl_->window == nullptr ? 0 : SDL_GetWindowID(impl_->window);
+}
+
 void SdlGameWindow::Present(const Image& frame) {
-    if (impl_->renderer == nullptr || frame.width != TOmegaScreen::kWidth ||
-        frame.height != TOmegaScreen::kHeight)
+    if (!impl_->open || frame.width != TOmegaScreen::kWidth || frame.height != TOmegaScreen::kHeight) return;
+    if (impl_->inUse == PresentPath::WindowSurface) {
+        impl_->presentToSurface(frame);
         return;
+    }
+    if (impl_->renderer == nullptr) return;
     SDL_UpdateTexture(impl_->texture, nullptr, frame.pixels.data(), frame.width * 4);
     SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(impl_->renderer);
@@ -183,11 +309,8 @@ void SdlGameWindow::SetTextInput(bool on) {
 }
 
 void SdlGameWindow::Close() {
-    if (impl_->texture != nullptr) SDL_DestroyTexture(impl_->texture);
-    if (impl_->renderer != nullptr) SDL_DestroyRenderer(impl_->renderer);
+    impl_->closeRenderer();
     if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
-    impl_->texture = nullptr;
-    impl_->renderer = nullptr;
     impl_->window = nullptr;
     impl_->open = false;
 }

@@ -5,9 +5,16 @@
 
 #include "engine/window.h"
 
+// How finished frames reach the screen: a texture that SDL's renderer scales, or our own scaler
+// writing into the window's surface, which SDL then puts on the screen without a renderer. The
+// automatic choice keeps the renderer when it runs on a graphics processor and takes the
+// surface when the only renderer there is draws in software (SDL's own, or OpenGL on a
+// software rasteriser, as in virtual machines and remote desktops).
+enum class PresentPath { Automatic, Renderer, WindowSurface };
+
 class SdlGameWindow final : public GameWindow {
   public:
-    SdlGameWindow();
+    explicit SdlGameWindow(PresentPath path = PresentPath::Automatic);
     ~SdlGameWindow() override;
 
     DesktopSize Desktop() const override;
@@ -23,6 +30,12 @@ class SdlGameWindow final : public GameWindow {
 
     bool CanDraw() const override;
     void Present(const Image& frame) override;
+
+    // Of the open window: the path in use, and the renderer it was chosen from ("" if none).
+    PresentPath PathInUse() const;
+    std::string RendererName() const;
+    // SDL's number of the open window (0 when closed), for tools that look at what it shows.
+    unsigned WindowId() const;
 
   private:
     struct Impl;
