@@ -1,5 +1,6 @@
 #include "forge/audio/audio_forge.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "engine/file_io.h"
 #include "forge/audio/audio_encode.h"
+#include "forge/audio/audio_meter.h"
 #include "forge/audio/music_score.h"
 #include "forge/audio/song_render.h"
 #include "forge/audio/sound_effects.h"
@@ -15,8 +17,8 @@
 namespace {
 
 // Songs shorter than this repeat too often to bear; longer ones only cost build time and space.
-constexpr double kShortestSong = 30.0;
-constexpr double kLongestSong = 60.0;
+constexpr double kShortestSong = 90.0;
+constexpr double kLongestSong = 180.0;
 
 // Writes only when the content differs, so that an unchanged file keeps its time stamp.
 bool Store(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -26,7 +28,43 @@ bool Store(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     return false;
 }
 
+// The figures of what was written, measured on the file's own samples (the MP3 decoded).
+void PrintEffect(const char* file, const char* kind, const sfx::Stereo& s) {
+    std::printf("forge audio: %-22s %-9s %6.1f LUFS  true peak %5.1f dBFS  %5.2f s\n", file, kind,
+                sfx::IntegratedLoudness(s), sfx::TruePeakDb(s), static_cast<double>(s.Frames()) / sfx::kRate);
+}
+
+// The coding takes a little loudness away at our bitrate; the render is turned up by as much.
+constexpr double kCodingLossDb = 0.45;
+
+void PrintSong(const char* file, const ForgedSong& song) {
+    std::printf("forge audio: %-22s %-9s %6.1f LUFS  true peak %5.1f dBFS  %5.1f s  %d sections  "
+                "reverb %5.1f LU  decay %3.1f s\n",
+                file, "song", song.loudness, song.truePeak, song.figures.seconds, song.figures.sections,
+                song.figures.reverbDb, song.figures.decay);
+}
+
 } // namespace
+
+// The file is measured as a player decodes it and, where it is still off the target, made again
+// from the render turned up or down by the difference.
+ForgedSong ForgeSong(const sfx::Score& score) {
+    ForgedSong out;
+    sfx::Stereo song = sfx::RenderSong(score, true, &out.figures);
+    sfx::Scale(song, sfx::DbToGain(kCodingLossDb));
+    out.mp3 = sfx::EncodeMp3(song, kSongKbps);
+    out.heard = sfx::DecodeMp3(out.mp3);
+    out.loudness = sfx::IntegratedLoudness(out.heard);
+    const double off = sfx::kSongLoudness - out.loudness;
+    if (std::fabs(off) > 0.2) {
+        sfx::Scale(song, sfx::DbToGain(off));
+        out.mp3 = sfx::EncodeMp3(song, kSongKbps);
+        out.heard = sfx::DecodeMp3(out.mp3);
+        out.loudness = sfx::IntegratedLoudness(out.heard);
+    }
+    out.truePeak = sfx::TruePeakDb(out.heard);
+    return out;
+}
 
 std::string ScoreFileName(std::string_view song) {
     // The fights against specialised opponents are scored as fights against the elite.
@@ -46,7 +84,10 @@ int ForgeAudio(const std::string& contentDir, const std::string& gameDir) {
     try {
         for (int n = 0; n < kLiczbaDzwiekow; ++n) {
             const std::string file = out + "/" + kPlikiDzwiekow[static_cast<std::size_t>(n)];
-            if (!Store(file, sfx::EncodeWav(sfx::MakeEffect(n)))) return 1;
+            const std::vector<std::uint8_t> wav = sfx::EncodeWav(sfx::MakeEffect(n));
+            if (!Store(file, wav)) return 1;
+            PrintEffect(kPlikiDzwiekow[static_cast<std::size_t>(n)], sfx::KindName(sfx::KindOf(n)),
+                        sfx::DecodeWav(wav));
         }
         for (const char* plik : kPlikiMuzyk) {
             const std::string_view name = SongName(plik);
@@ -63,8 +104,9 @@ int ForgeAudio(const std::string& contentDir, const std::string& gameDir) {
                              scoreFile.c_str(), score.Seconds(), kShortestSong, kLongestSong);
                 return 1;
             }
-            const std::vector<std::uint8_t> mp3 = sfx::EncodeMp3(sfx::RenderSong(score), kSongKbps);
-            if (!Store(out + "/" + plik, mp3)) return 1;
+            const ForgedSong song = ForgeSong(score);
+            if (!Store(out + "/" + plik, song.mp3)) return 1;
+            PrintSong(plik, song);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "forge audio: %s\n", e.what());
