@@ -381,6 +381,83 @@ TEST(SongRender, PlaysTheSectionsInTheirForm) {
     EXPECT_GT(energy(6.0, 6.3), 1.0); // A again
 }
 
+// How the notes are played: accents open the tone, repeated notes are not copies of each other,
+// a glide carries the pitch from one note into the next.
+constexpr const char* kPlaying = R"(tempo 60
+humanise time=0 level=0
+instrument reed saw cutoff=700 tone=2 attack=0.005 decay=0.1 sustain=0.8 release=0.05 reverb=0
+instrument slide sine glide=0.12 attack=0.005 sustain=1 release=0.05 reverb=0 gate=1
+pattern dynamics 1/4
+  C4? C4 C4! . |
+pattern legato 1/4
+  . C4 C5 . |
+track reed dynamics
+track slide legato
+)";
+
+TEST(SongRender, PlaysAccentsRepeatsAndGlides) {
+    const std::string text = kPlaying;
+    auto render = [](const std::string& score, const char* only) {
+        Score s = ParseScore(score, "playing.txt");
+        std::vector<sfx::Track> kept;
+        for (const sfx::Track& t : s.tracks) {
+            if (s.instruments[static_cast<std::size_t>(t.instrument)].name == only) kept.push_back(t);
+        }
+        s.tracks = kept;
+        return sfx::RenderSong(s, false);
+    };
+    auto window = [](double at) {
+        return std::pair{static_cast<std::size_t>(at * sfx::kRate),
+                         static_cast<std::size_t>((at + 0.5) * sfx::kRate)};
+    };
+    // Brightness: the energy of the change from sample to sample against the energy itself.
+    auto brightness = [&](const sfx::Stereo& s, double at) {
+        const auto [from, to] = window(at);
+        double change = 0.0, level = 0.0;
+        for (std::size_t i = from + 1; i < to; ++i) {
+            change += std::pow(s.left[i] - s.left[i - 1], 2.0);
+            level += std::pow(s.left[i], 2.0);
+        }
+        return change / level;
+    };
+    const sfx::Stereo reed = render(text, "reed");
+    EXPECT_LT(brightness(reed, 0.0), brightness(reed, 1.0)); // soft, then ordinary, then accented
+    EXPECT_LT(brightness(reed, 1.0), brightness(reed, 2.0));
+
+    // With the player's unevenness the same note twice is not the same twice.
+    auto peakOf = [&](const sfx::Stereo& s, double at) {
+        const auto [from, to] = window(at);
+        float p = 0.0f;
+        for (std::size_t i = from; i < to; ++i)
+            p = std::max(p, std::fabs(s.left[i]));
+        return p;
+    };
+    auto swapped = [](std::string score, const std::string& from, const std::string& to) {
+        return score.replace(score.find(from), from.size(), to);
+    };
+    const std::string even = swapped(text, "C4? C4 C4! .", "C4 C4 C4 C4");
+    const std::string uneven = swapped(even, "humanise time=0 level=0", "humanise time=0.004 level=0.05");
+    const sfx::Stereo same = render(even, "reed");
+    const sfx::Stereo varied = render(uneven, "reed");
+    EXPECT_NEAR(peakOf(same, 1.0), peakOf(same, 2.0), 1e-6);
+    EXPECT_GT(std::fabs(peakOf(varied, 1.0) - peakOf(varied, 2.0)), 1e-3);
+    EXPECT_EQ(sfx::ToPcm16(varied), sfx::ToPcm16(render(uneven, "reed"))); // the same every build
+
+    // The glide: the second note starts near the first's pitch, an octave under its own.
+    const sfx::Stereo slide = render(text, "slide");
+    auto crossingsPerSecond = [&](double at, double seconds) {
+        int n = 0;
+        const auto from = static_cast<std::size_t>(at * sfx::kRate);
+        const auto to = static_cast<std::size_t>((at + seconds) * sfx::kRate);
+        for (std::size_t i = from + 1; i < to; ++i)
+            n += (slide.left[i - 1] < 0.0f) != (slide.left[i] < 0.0f);
+        return n / seconds / 2.0;
+    };
+    EXPECT_NEAR(crossingsPerSecond(1.5, 0.4), 261.6, 10.0);
+    EXPECT_LT(crossingsPerSecond(2.0, 0.03), 0.75 * 523.3);
+    EXPECT_NEAR(crossingsPerSecond(2.5, 0.4), 523.3, 10.0);
+}
+
 // --- the files
 // --------------------------------------------------------------------------------
 
