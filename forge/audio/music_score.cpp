@@ -330,19 +330,35 @@ class Parser {
             {"gate", 0.05, 1, &in.gate, false},
             {"reverb", 0, 1, &in.reverb, true},
             {"echo", 0, 1, &in.echo, true},
-            {"tune", -24, 24, &in.tune, true},
+            {"tune", -24, 24, &in.drums.tune, true},
             {"breath", 0, 1, &voice.breath, false},
             {"glide", 0, 1, &in.glide, false},
             {"tone", 0, 4, &in.tone, false},
         }};
+        // Keys a kit reads differently from an instrument.
+        const std::array<NumberKey, 2> kitNumbers = {{
+            {"decay", 0.3, 3, &in.drums.decay, true},
+            {"bright", 0.3, 3, &in.drums.bright, true},
+        }};
         Pairs(s, 2, [&](const std::string& key, const std::vector<Token>& v, const Token& t) {
+            if (in.kit) {
+                const auto k = std::find_if(kitNumbers.begin(), kitNumbers.end(),
+                                            [&](const NumberKey& n) { return n.name == key; });
+                if (k != kitNumbers.end()) {
+                    ExpectValues(*this, key, v, 1, t);
+                    *k->target = Number(v[0], k->lo, k->hi, what + key);
+                    return;
+                }
+            }
             const auto number = std::find_if(numbers.begin(), numbers.end(),
                                              [&](const NumberKey& k) { return k.name == key; });
             const bool known = number != numbers.end() || key == "voices" || key == "octave" ||
                                key == "filter" || key == "vibrato" || key == "vowel";
             if (!known) Fail(t.line, what + "unknown key " + Quote(key));
             if (in.kit && (number == numbers.end() || !number->forKits)) {
-                Fail(t.line, what + "a kit takes only volume, pan, reverb, echo and tune, not " + Quote(key));
+                Fail(t.line, what +
+                                 "a kit takes only volume, pan, reverb, echo, tune, decay and bright, not " +
+                                 Quote(key));
             }
             if (key == "vibrato") {
                 ExpectValues(*this, key, v, 2, t);

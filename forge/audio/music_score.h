@@ -25,7 +25,8 @@
 //             and the fm index open from a soft note to an accented one), glide (seconds a
 //             note slides from the one before when they join: legato), octave, gate, reverb
 //             echo (how much goes to the hall and the echo);
-//             a kit takes volume pan reverb echo tune
+//             a kit takes volume pan reverb echo, and tune (semitones), decay and bright
+//             (times the kit's own ring and brightness)
 //   pattern NAME STEP                 STEP is the note one step lasts: 1/4, 1/8, 1/16, 1/12 ...
 //       C4 - E4 . | G4+B4 - - -       a note (C4, F#3, Bb2), a chord (C4+E4+G4), "-" holds the
 //                                     sound before it a step longer, "." is silence, "|" marks a
@@ -64,6 +65,13 @@ class ScoreError : public std::runtime_error {
     int line_;
 };
 
+// How a kit is made: each region's drums are its own, tuned, damped and bright as it wants them.
+struct KitSound {
+    double tune = 0.0;   // semitones the pitched drums are raised
+    double decay = 1.0;  // every drum rings this many times as long
+    double bright = 1.0; // the noise of the drums (snares, hats, the strike) this many times higher
+};
+
 struct Instrument {
     std::string name;
     int line = 0;
@@ -73,7 +81,7 @@ struct Instrument {
     double echo = 0.0;   // part sent to the echo
     double gate = 0.9;   // part of a written note the key is held
     int octave = 0;      // every note this many octaves higher
-    double tune = 0.0;   // kit: every drum this many semitones higher
+    KitSound drums;      // kit: how its drums are tuned, damped and bright
     double tone = 1.0;   // octaves the cutoff opens from a soft note to an accented one
     double glide = 0.0;  // seconds a joined note slides from the pitch before
 };

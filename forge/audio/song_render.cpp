@@ -39,10 +39,20 @@ Voice Hiss(double cutoff, FilterMode mode, double decay, double gain, double pan
     return v;
 }
 
+// A part of a drum made to the kit's measure.
+Voice Shaped(Voice v, const KitSound& kit) {
+    v.env.decay *= kit.decay;
+    v.hold *= kit.decay;
+    if (v.cutoff > 0.0) v.cutoff = std::min(v.cutoff * kit.bright, 18000.0);
+    if (v.highpass > 0.0) v.highpass = std::min(v.highpass * kit.bright, 12000.0);
+    return v;
+}
+
 } // namespace
 
-void AddDrum(char letter, double velocity, double tune, std::uint32_t seed, Stereo& out, std::size_t at) {
-    const double t = Pow2(tune / 12.0);
+void AddDrum(char letter, double velocity, const KitSound& kit, std::uint32_t seed, Stereo& out,
+             std::size_t at) {
+    const double t = Pow2(kit.tune / 12.0);
     const double g = velocity;
     std::vector<Voice> parts;
     switch (letter) {
@@ -62,12 +72,12 @@ void AddDrum(char letter, double velocity, double tune, std::uint32_t seed, Ster
             Voice n = Hiss(1300, FilterMode::Band, 0.012, 0.55 * g, -0.1);
             n.resonance = 1.2;
             n.seed = seed + static_cast<std::uint32_t>(i);
-            RenderVoice(n, out, at + Frames(0.011 * i));
+            RenderVoice(Shaped(n, kit), out, at + Frames(0.011 * i));
         }
         Voice tail = Hiss(1300, FilterMode::Band, 0.16, 0.45 * g, -0.1);
         tail.resonance = 1.2;
         tail.seed = seed + 7;
-        RenderVoice(tail, out, at + Frames(0.033));
+        RenderVoice(Shaped(tail, kit), out, at + Frames(0.033));
         return;
     }
     case 'h': // closed hat
@@ -138,7 +148,7 @@ void AddDrum(char letter, double velocity, double tune, std::uint32_t seed, Ster
     std::uint32_t n = 0;
     for (Voice& v : parts) {
         v.seed = seed * 31u + n++;
-        RenderVoice(v, out, at);
+        RenderVoice(Shaped(v, kit), out, at);
     }
 }
 
@@ -228,7 +238,7 @@ class SongMixer {
 
     void Drums(const Instrument& in, const Hit& hit, double velocity) {
         for (char d : hit.drums)
-            AddDrum(d, velocity * in.voice.gain, in.tune, ++seed_, sound_, 0);
+            AddDrum(d, velocity * in.voice.gain, in.drums, ++seed_, sound_, 0);
         if (in.voice.pan != 0.0) {
             float gl = 1.0f;
             float gr = 1.0f;

@@ -9,8 +9,8 @@
 namespace sfx {
 
 // Adds one drum (a letter of the kit: k s c h o x r t m b g z w p) into out from frame `at`.
-// `tune` raises the pitched drums by semitones.
-void AddDrum(char letter, double velocity, double tune, std::uint32_t seed, Stereo& out, std::size_t at);
+void AddDrum(char letter, double velocity, const KitSound& kit, std::uint32_t seed, Stereo& out,
+             std::size_t at);
 
 // Every song is set to the same loudness, with its true peaks under a ceiling that leaves room for
 // an effect on top and for the MP3 coding's overshoot.

@@ -69,7 +69,7 @@ class Fx {
 
     void Drum(char letter, double velocity, double at, double reverb = 0.0) {
         Stereo s;
-        AddDrum(letter, velocity, 0.0, ++seed_, s, 0);
+        AddDrum(letter, velocity, KitSound{}, ++seed_, s, 0);
         Place(s, at, reverb, 0.0);
     }
 

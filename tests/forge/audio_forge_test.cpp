@@ -53,7 +53,7 @@ echo beats=0.5 feedback=0.4
 
 instrument lead square attack=0.01 volume=0.3 pan=-0.5
     vibrato=10,5 octave=1
-instrument drums kit volume=0.8 tune=-2
+instrument drums kit volume=0.8 tune=-2 decay=0.7
 
 pattern tune 1/8
   C4 - E4 . F#4+A4! - | Bb3? . . . G4 - |
@@ -82,7 +82,8 @@ TEST(ScoreReader, ReadsAValidScore) {
     EXPECT_EQ(lead.voice.vibratoRate, 5.0);
     EXPECT_EQ(lead.octave, 1);
     EXPECT_TRUE(s.instruments[1].kit);
-    EXPECT_EQ(s.instruments[1].tune, -2.0);
+    EXPECT_EQ(s.instruments[1].drums.tune, -2.0);
+    EXPECT_EQ(s.instruments[1].drums.decay, 0.7); // a kit reads "decay" as its ring, not an envelope
 
     ASSERT_EQ(s.patterns.size(), 2u);
     const sfx::Pattern& tune = s.patterns[0];
@@ -456,6 +457,32 @@ TEST(SongRender, PlaysAccentsRepeatsAndGlides) {
     EXPECT_NEAR(crossingsPerSecond(1.5, 0.4), 261.6, 10.0);
     EXPECT_LT(crossingsPerSecond(2.0, 0.03), 0.75 * 523.3);
     EXPECT_NEAR(crossingsPerSecond(2.5, 0.4), 523.3, 10.0);
+}
+
+// A kit's drums are its own: damped, they ring shorter; brightened, their noise sits higher.
+TEST(SongRender, KitsRingAndShineAsTheyAreMade) {
+    auto strike = [](char drum, double decay, double bright) {
+        sfx::Stereo s;
+        sfx::AddDrum(drum, 1.0, sfx::KitSound{0.0, decay, bright}, 7, s, 0);
+        return s;
+    };
+    auto energy = [](const sfx::Stereo& s, std::size_t from) {
+        double e = 0.0;
+        for (std::size_t i = from; i < s.Frames(); ++i)
+            e += static_cast<double>(s.left[i]) * s.left[i];
+        return e;
+    };
+    auto change = [](const sfx::Stereo& s) {
+        double c = 0.0, e = 0.0;
+        for (std::size_t i = 1; i < s.Frames(); ++i) {
+            c += std::pow(s.left[i] - s.left[i - 1], 2.0);
+            e += std::pow(s.left[i], 2.0);
+        }
+        return c / e;
+    };
+    const auto late = static_cast<std::size_t>(0.25 * sfx::kRate);
+    EXPECT_LT(energy(strike('o', 0.5, 1.0), late), 0.1 * energy(strike('o', 2.0, 1.0), late));
+    EXPECT_LT(change(strike('s', 1.0, 0.5)), change(strike('s', 1.0, 2.0)));
 }
 
 // --- the files
