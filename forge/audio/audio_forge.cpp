@@ -39,9 +39,10 @@ constexpr double kCodingLossDb = 0.45;
 
 void PrintSong(const char* file, const ForgedSong& song) {
     std::printf("forge audio: %-22s %-9s %6.1f LUFS  true peak %5.1f dBFS  %5.1f s  %d sections  "
-                "reverb %5.1f LU  decay %3.1f s\n",
+                "reverb %5.1f LU  decay %3.1f s  seam step %.1f x median\n",
                 file, "song", song.loudness, song.truePeak, song.figures.seconds, song.figures.sections,
-                song.figures.reverbDb, song.figures.decay);
+                song.figures.reverbDb, song.figures.decay,
+                song.figures.medianStep > 0.0 ? song.figures.seamStep / song.figures.medianStep : 0.0);
 }
 
 } // namespace

@@ -324,6 +324,16 @@ Stereo RenderSong(const Score& score, bool setLevels, SongFigures* figures) {
         RemoveDc(song);
         SetLoudness(song, kSongLoudness, kSongRenderPeak, true);
     }
+    if (figures && loop > 1) {
+        std::vector<float> steps(loop - 1);
+        for (std::size_t i = 1; i < loop; ++i)
+            steps[i - 1] = std::fabs(song.left[i] - song.left[i - 1]);
+        std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2),
+                         steps.end());
+        figures->medianStep = steps[steps.size() / 2];
+        figures->seamStep = std::max(std::fabs(song.left.front() - song.left.back()),
+                                     std::fabs(song.right.front() - song.right.back()));
+    }
     return song;
 }
 

@@ -20,10 +20,12 @@ inline constexpr double kSongRenderPeak = -4.0; // dBFS, what the render aims at
 
 // What the renderer knows of a song's mix.
 struct SongFigures {
-    double seconds = 0.0;  // one turn of the loop
-    int sections = 0;      // different sections in its form
-    double reverbDb = 0.0; // the hall's return against the dry mix, LU (negative: under it)
-    double decay = 0.0;    // seconds the hall takes to fall by 60 dB
+    double seconds = 0.0;    // one turn of the loop
+    int sections = 0;        // different sections in its form
+    double reverbDb = 0.0;   // the hall's return against the dry mix, LU (negative: under it)
+    double decay = 0.0;      // seconds the hall takes to fall by 60 dB
+    double seamStep = 0.0;   // the step from the last sample to the first, when the loop starts again ...
+    double medianStep = 0.0; // ... and the song's median step from one sample to the next
 };
 
 // The whole song, exactly one loop long: what sounds past the end (releases, echoes, the hall)

@@ -586,6 +586,7 @@ TEST_P(GameSong, KeepsItsLevelsAndItsMix) {
     EXPECT_NEAR(song.loudness, sfx::kSongLoudness, 0.5);
     EXPECT_LE(song.truePeak, sfx::kSongTruePeak);
     EXPECT_LE(song.figures.reverbDb, -10.0);
+    EXPECT_LE(song.figures.seamStep, 4.0 * song.figures.medianStep) << "the loop clicks where it joins";
     if (name.rfind("Walka", 0) == 0) {
         EXPECT_LE(song.figures.decay, 2.0) << "a fight's hall rings too long";
     }
