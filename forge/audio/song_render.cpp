@@ -300,8 +300,9 @@ Stereo RenderSong(const Score& score, bool setLevels, SongFigures* figures) {
     const double dryLoudness = IntegratedLoudness(dry);
     double wetLoudness = IntegratedLoudness(wet);
     if (wetLoudness > -100.0 && dryLoudness > -100.0) {
-        Scale(wet, DbToGain(score.reverbLevel - (wetLoudness - dryLoudness)));
-        wetLoudness = IntegratedLoudness(wet);
+        const double gainDb = score.reverbLevel - (wetLoudness - dryLoudness);
+        Scale(wet, DbToGain(gainDb));
+        wetLoudness += gainDb; // loudness follows a gain exactly
     }
     dry.Mix(wet, 0);
     if (figures) {
