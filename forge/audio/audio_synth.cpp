@@ -405,29 +405,29 @@ void Oscillate(const Voice& v, const std::vector<double>& step, double startPhas
     }
 }
 
-// The three formants of a sung vowel: the resonances of the throat and the mouth that tell an
-// "a" from an "u". Each is a band-pass of its own width; the louder the lower.
+// The three formants of a sung vowel (a tenor's): the resonances of the throat and the mouth that
+// tell an "a" from an "u", each with its own width and strength.
 void FormantFilter(char vowel, std::vector<float>& x) {
     struct Formants {
         char vowel;
-        std::array<double, 3> hz;
+        std::array<double, 3> hz, width, db;
     };
-    static constexpr std::array<Formants, 5> kVowels = {{{'a', {800, 1150, 2900}},
-                                                         {'e', {400, 1700, 2600}},
-                                                         {'i', {300, 2100, 2950}},
-                                                         {'o', {450, 800, 2830}},
-                                                         {'u', {325, 700, 2530}}}};
-    static constexpr std::array<double, 3> kWidth = {80, 90, 120};
-    static constexpr std::array<double, 3> kGain = {1.0, 0.5, 0.28};
+    static constexpr std::array<Formants, 5> kVowels = {{
+        {'a', {650, 1080, 2650}, {80, 90, 120}, {0, -6, -7}},
+        {'e', {400, 1700, 2600}, {70, 80, 100}, {0, -14, -12}},
+        {'i', {290, 1870, 2800}, {40, 90, 100}, {0, -15, -18}},
+        {'o', {400, 800, 2600}, {40, 80, 100}, {0, -10, -12}},
+        {'u', {350, 600, 2700}, {40, 60, 100}, {0, -20, -17}},
+    }};
     const auto* f = std::find_if(kVowels.begin(), kVowels.end(),
                                  [vowel](const Formants& fo) { return fo.vowel == vowel; });
     if (f == kVowels.end()) f = kVowels.begin();
     std::array<Svf, 3> band;
     std::array<double, 3> gain{};
     for (std::size_t k = 0; k < 3; ++k) {
-        const double q = f->hz[k] / kWidth[k];
+        const double q = f->hz[k] / f->width[k];
         band[k].Set(f->hz[k], q);
-        gain[k] = kGain[k] / q * 2.5; // the band-pass peaks at q: back to the formant's own gain
+        gain[k] = DbToGain(f->db[k]) / q * 2.5; // the band-pass peaks at q: back to the formant's own level
     }
     for (float& s : x) {
         double y = 0.0;

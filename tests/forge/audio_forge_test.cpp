@@ -230,9 +230,6 @@ TEST(Synth, EffectsOfAKindAreEquallyLoud) {
     EXPECT_EQ(sfx::KindOf(kDzwiekCpyk), sfx::EffectKind::Interface);
 }
 
-// --- the meter
-// --------------------------------------------------------------------------------
-
 sfx::Stereo SineTone(double hz, double amplitude, double seconds) {
     sfx::Stereo s(static_cast<std::size_t>(seconds * sfx::kRate));
     for (std::size_t i = 0; i < s.Frames(); ++i) {
@@ -242,6 +239,72 @@ sfx::Stereo SineTone(double hz, double amplitude, double seconds) {
     }
     return s;
 }
+
+// The energy of the change from sample to sample against the energy itself: higher for a brighter
+// sound.
+double Brightness(const sfx::Stereo& s, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+    double change = 0.0, level = 0.0;
+    for (std::size_t i = from + 1; i < std::min(to, s.Frames()); ++i) {
+        change += std::pow(s.left[i] - s.left[i - 1], 2.0);
+        level += std::pow(s.left[i], 2.0);
+    }
+    return change / level;
+}
+
+TEST(Synth, VowelsAndBreathShapeTheTone) {
+    auto note = [](sfx::Wave wave, char vowel, double breath) {
+        sfx::Voice v;
+        v.wave = wave;
+        v.freq = 220.0;
+        v.hold = 0.5;
+        v.vowel = vowel;
+        v.breath = breath;
+        v.env = {0.01, 0.1, 1.0, 0.05};
+        sfx::Stereo s;
+        sfx::RenderVoice(v, s, 0);
+        return s;
+    };
+    struct Pair {
+        const char* name;
+        sfx::Stereo darker, brighter;
+    };
+    const Pair pairs[] = {
+        {"an u is darker than an a", note(sfx::Wave::Voice, 'u', 0.1), note(sfx::Wave::Voice, 'a', 0.1)},
+        {"an o is darker than an a", note(sfx::Wave::Voice, 'o', 0.1), note(sfx::Wave::Voice, 'a', 0.1)},
+        {"a flute without air is darker", note(sfx::Wave::Flute, 'a', 0.0), note(sfx::Wave::Flute, 'a', 0.6)},
+        {"a flute is a little brighter than a sine", note(sfx::Wave::Sine, 'a', 0.0),
+         note(sfx::Wave::Flute, 'a', 0.0)},
+    };
+    for (const Pair& p : pairs)
+        EXPECT_LT(Brightness(p.darker), Brightness(p.brighter)) << p.name;
+}
+
+TEST(Synth, TheHallAnswersLateAndThroughABand) {
+    sfx::ReverbParams p;
+    p.predelay = 0.03;
+    sfx::Stereo impulse(static_cast<std::size_t>(sfx::kRate));
+    impulse.left[0] = 1.0f;
+    const sfx::Stereo ir = sfx::Reverb(impulse, p);
+    std::size_t first = 0;
+    while (first < ir.Frames() && ir.left[first] == 0.0f && ir.right[first] == 0.0f)
+        ++first;
+    EXPECT_GE(first, static_cast<std::size_t>(0.03 * sfx::kRate)); // the pre-delay, then the first reflection
+    EXPECT_LT(first, static_cast<std::size_t>(0.03 * sfx::kRate) + 1700);
+    // A deep hum and a high hiss come back much weaker than the middle of the band.
+    auto returned = [&](double hz) {
+        const sfx::Stereo tone = SineTone(hz, 0.5, 2.0);
+        const sfx::Stereo wet = sfx::Reverb(tone, p);
+        double e = 0.0;
+        for (float x : wet.left)
+            e += static_cast<double>(x) * x;
+        return e;
+    };
+    EXPECT_LT(returned(40.0), 0.1 * returned(1000.0)); // energies: 10 dB under
+    EXPECT_LT(returned(16000.0), 0.1 * returned(1000.0));
+}
+
+// --- the meter
+// --------------------------------------------------------------------------------
 
 TEST(Meter, ReadsKnownSignals) {
     // A full-scale 1 kHz sine in both channels reads -0.0 LUFS (by the definition's offset,
@@ -411,15 +474,9 @@ TEST(SongRender, PlaysAccentsRepeatsAndGlides) {
         return std::pair{static_cast<std::size_t>(at * sfx::kRate),
                          static_cast<std::size_t>((at + 0.5) * sfx::kRate)};
     };
-    // Brightness: the energy of the change from sample to sample against the energy itself.
     auto brightness = [&](const sfx::Stereo& s, double at) {
         const auto [from, to] = window(at);
-        double change = 0.0, level = 0.0;
-        for (std::size_t i = from + 1; i < to; ++i) {
-            change += std::pow(s.left[i] - s.left[i - 1], 2.0);
-            level += std::pow(s.left[i], 2.0);
-        }
-        return change / level;
+        return Brightness(s, from, to);
     };
     const sfx::Stereo reed = render(text, "reed");
     EXPECT_LT(brightness(reed, 0.0), brightness(reed, 1.0)); // soft, then ordinary, then accented
@@ -472,17 +529,9 @@ TEST(SongRender, KitsRingAndShineAsTheyAreMade) {
             e += static_cast<double>(s.left[i]) * s.left[i];
         return e;
     };
-    auto change = [](const sfx::Stereo& s) {
-        double c = 0.0, e = 0.0;
-        for (std::size_t i = 1; i < s.Frames(); ++i) {
-            c += std::pow(s.left[i] - s.left[i - 1], 2.0);
-            e += std::pow(s.left[i], 2.0);
-        }
-        return c / e;
-    };
     const auto late = static_cast<std::size_t>(0.25 * sfx::kRate);
     EXPECT_LT(energy(strike('o', 0.5, 1.0), late), 0.1 * energy(strike('o', 2.0, 1.0), late));
-    EXPECT_LT(change(strike('s', 1.0, 0.5)), change(strike('s', 1.0, 2.0)));
+    EXPECT_LT(Brightness(strike('s', 1.0, 0.5)), Brightness(strike('s', 1.0, 2.0)));
 }
 
 // --- the files
