@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,23 @@ void PutTag(std::vector<std::uint8_t>& out, std::size_t at, std::string_view tag
     for (std::size_t i = 0; i < 4; ++i)
         out[at + i] = static_cast<std::uint8_t>(tag[i]);
 }
+
+std::uint32_t Get32(const std::vector<std::uint8_t>& in, std::size_t at) {
+    return static_cast<std::uint32_t>(in[at]) | static_cast<std::uint32_t>(in[at + 1]) << 8 |
+           static_cast<std::uint32_t>(in[at + 2]) << 16 | static_cast<std::uint32_t>(in[at + 3]) << 24;
+}
+
+// The MP3 library keeps tables of its own that every encoder and decoder fills as it starts, while
+// others may be reading them: one coding at a time, or the songs forged on several threads come
+// out different from run to run.
+std::mutex& Mp3Library() {
+    static std::mutex library;
+    return library;
+}
+
+struct HipCloser {
+    void operator()(hip_global_flags* hip) const { hip_decode_exit(hip); }
+};
 
 struct LameCloser {
     void operator()(lame_global_flags* gf) const { lame_close(gf); }
@@ -60,6 +78,7 @@ std::vector<std::uint8_t> EncodeWav(const Stereo& sound) {
 }
 
 std::vector<std::uint8_t> EncodeMp3(const Stereo& song, int kbps) {
+    const std::lock_guard<std::mutex> one(Mp3Library());
     std::unique_ptr<lame_global_flags, LameCloser> gf(lame_init());
     if (!gf) throw std::runtime_error("the MP3 encoder cannot start");
     lame_set_in_samplerate(gf.get(), kRate);
@@ -99,6 +118,50 @@ std::vector<std::uint8_t> EncodeMp3(const Stereo& song, int kbps) {
         throw std::runtime_error("the MP3 information frame does not fit");
     std::copy(tag.begin(), tag.begin() + static_cast<std::ptrdiff_t>(tagSize), out.begin());
     return out;
+}
+
+Stereo DecodeWav(const std::vector<std::uint8_t>& wav) {
+    auto tagAt = [&](std::size_t at, std::string_view tag) {
+        return wav.size() >= at + 4 &&
+               std::string_view(reinterpret_cast<const char*>(wav.data() + at), 4) == tag;
+    };
+    if (!tagAt(0, "RIFF") || !tagAt(8, "WAVE") || !tagAt(12, "fmt ") || !tagAt(36, "data") ||
+        Get32(wav, 20) != (1u | 2u << 16) || Get32(wav, 32) != (4u | 16u << 16)) {
+        throw std::runtime_error("not a 16-bit stereo PCM WAV file as the forge writes them");
+    }
+    const std::size_t frames = std::min<std::size_t>(Get32(wav, 40), wav.size() - 44) / 4;
+    Stereo s(frames);
+    auto sample = [&](std::size_t at) {
+        return static_cast<float>(static_cast<std::int16_t>(wav[at] | wav[at + 1] << 8)) / 32767.0f;
+    };
+    for (std::size_t i = 0; i < frames; ++i) {
+        s.left[i] = sample(44 + 4 * i);
+        s.right[i] = sample(46 + 4 * i);
+    }
+    return s;
+}
+
+Stereo DecodeMp3(const std::vector<std::uint8_t>& mp3) {
+    const std::lock_guard<std::mutex> one(Mp3Library());
+    std::unique_ptr<hip_global_flags, HipCloser> hip(hip_decode_init());
+    if (!hip) throw std::runtime_error("the MP3 decoder cannot start");
+    Stereo s;
+    constexpr std::size_t kChunk = 4096;
+    std::vector<short> left(1152 * 64);
+    std::vector<short> right(1152 * 64);
+    auto take = [&](int n) {
+        if (n < 0) throw std::runtime_error("the MP3 decoder failed (" + std::to_string(n) + ")");
+        for (int i = 0; i < n; ++i) {
+            s.left.push_back(static_cast<float>(left[static_cast<std::size_t>(i)]) / 32767.0f);
+            s.right.push_back(static_cast<float>(right[static_cast<std::size_t>(i)]) / 32767.0f);
+        }
+    };
+    for (std::size_t at = 0; at < mp3.size(); at += kChunk) {
+        const std::size_t n = std::min(kChunk, mp3.size() - at);
+        auto* bytes = const_cast<unsigned char*>(mp3.data() + at);
+        take(hip_decode(hip.get(), bytes, n, left.data(), right.data()));
+    }
+    return s;
 }
 
 } // namespace sfx

@@ -17,4 +17,9 @@ std::vector<std::uint8_t> EncodeWav(const Stereo& sound);
 // std::runtime_error when the encoder fails.
 std::vector<std::uint8_t> EncodeMp3(const Stereo& song, int kbps);
 
+// The samples back from a file written above, to measure what a player will hear (an MP3 keeps
+// the decoder's delay at the start). Throws std::runtime_error for a file that is neither.
+Stereo DecodeWav(const std::vector<std::uint8_t>& wav);
+Stereo DecodeMp3(const std::vector<std::uint8_t>& mp3);
+
 } // namespace sfx

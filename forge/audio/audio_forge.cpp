@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "engine/file_io.h"
 #include "forge/audio/audio_encode.h"
+#include "forge/audio/audio_meter.h"
 #include "forge/audio/music_score.h"
 #include "forge/audio/song_render.h"
 #include "forge/audio/sound_effects.h"
@@ -20,8 +22,8 @@
 namespace {
 
 // Songs shorter than this repeat too often to bear; longer ones only cost build time and space.
-constexpr double kShortestSong = 30.0;
-constexpr double kLongestSong = 60.0;
+constexpr double kShortestSong = 90.0;
+constexpr double kLongestSong = 180.0;
 
 // Writes only when the content differs, so that an unchanged file keeps its time stamp.
 bool Store(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -31,19 +33,47 @@ bool Store(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     return false;
 }
 
-// One file of Sfx/: its name and the function that makes its bytes from nothing but its recipe or
-// score, so that it may run on any thread at any time.
+// The figures of what was written, measured on the file's own samples (the MP3 decoded).
+std::string EffectFigures(const char* file, const char* kind, const sfx::Stereo& s) {
+    char line[256];
+    std::snprintf(line, sizeof line, "forge audio: %-22s %-9s %6.1f LUFS  true peak %5.1f dBFS  %5.2f s\n",
+                  file, kind, sfx::IntegratedLoudness(s), sfx::TruePeakDb(s),
+                  static_cast<double>(s.Frames()) / sfx::kRate);
+    return line;
+}
+
+// The coding takes a little loudness away at our bitrate; the render is turned up by as much.
+constexpr double kCodingLossDb = 0.45;
+
+std::string SongFigures(const char* file, const ForgedSong& song) {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "forge audio: %-22s %-9s %6.1f LUFS  true peak %5.1f dBFS  %5.1f s  %d sections  "
+                  "reverb %5.1f LU  decay %3.1f s  seam step %.1f x median\n",
+                  file, "song", song.loudness, song.truePeak, song.figures.seconds, song.figures.sections,
+                  song.figures.reverbDb, song.figures.decay,
+                  song.figures.medianStep > 0.0 ? song.figures.seamStep / song.figures.medianStep : 0.0);
+    return line;
+}
+
+// What one render gives: the file's bytes and the line of figures the forge prints for it.
+struct Rendered {
+    std::vector<std::uint8_t> bytes;
+    std::string figures;
+};
+
+// One file of Sfx/: its name and the function that makes it from nothing but its recipe or score,
+// so that it may run on any thread at any time.
 struct Render {
     std::string file;
-    std::function<std::vector<std::uint8_t>()> make;
+    std::function<Rendered()> make;
 };
 
 // Runs the renders on all cores. Each result lands in its own slot, so the files are the same
-// whatever order the renders finish in; the first failure in the list's order is rethrown. (Each
-// MP3 encoder, as it starts, fills the encoder library's shared tables again with the same numbers;
-// the forged files are the same bytes on every run, which bench/forge_steps.sh checks.)
-std::vector<std::vector<std::uint8_t>> RenderAll(const std::vector<Render>& renders) {
-    std::vector<std::vector<std::uint8_t>> results(renders.size());
+// whatever order the renders finish in; the first failure in the list's order is rethrown. (The MP3
+// coding inside a render takes its turn: audio_encode.cpp lets one run at a time.)
+std::vector<Rendered> RenderAll(const std::vector<Render>& renders) {
+    std::vector<Rendered> results(renders.size());
     std::vector<std::exception_ptr> failures(renders.size());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
@@ -74,6 +104,26 @@ std::vector<std::vector<std::uint8_t>> RenderAll(const std::vector<Render>& rend
 }
 
 } // namespace
+
+// The file is measured as a player decodes it and, where it is still off the target, made again
+// from the render turned up or down by the difference.
+ForgedSong ForgeSong(const sfx::Score& score) {
+    ForgedSong out;
+    sfx::Stereo song = sfx::RenderSong(score, true, &out.figures);
+    sfx::Scale(song, sfx::DbToGain(kCodingLossDb));
+    out.mp3 = sfx::EncodeMp3(song, kSongKbps);
+    out.heard = sfx::DecodeMp3(out.mp3);
+    out.loudness = sfx::IntegratedLoudness(out.heard);
+    const double off = sfx::kSongLoudness - out.loudness;
+    if (std::fabs(off) > 0.2) {
+        sfx::Scale(song, sfx::DbToGain(off));
+        out.mp3 = sfx::EncodeMp3(song, kSongKbps);
+        out.heard = sfx::DecodeMp3(out.mp3);
+        out.loudness = sfx::IntegratedLoudness(out.heard);
+    }
+    out.truePeak = sfx::TruePeakDb(out.heard);
+    return out;
+}
 
 std::string ScoreFileName(std::string_view song) {
     // The fights against specialised opponents are scored as fights against the elite.
@@ -109,16 +159,23 @@ int ForgeAudio(const std::string& contentDir, const std::string& gameDir) {
                              scoreFile.c_str(), score.Seconds(), kShortestSong, kLongestSong);
                 return 1;
             }
-            renders.push_back({plik, [score = std::move(score)] {
-                                   return sfx::EncodeMp3(sfx::RenderSong(score), kSongKbps);
+            renders.push_back({plik, [plik, score = std::move(score)] {
+                                   ForgedSong song = ForgeSong(score);
+                                   return Rendered{std::move(song.mp3), SongFigures(plik, song)};
                                }});
         }
         for (int n = 0; n < kLiczbaDzwiekow; ++n)
-            renders.push_back({kPlikiDzwiekow[static_cast<std::size_t>(n)],
-                               [n] { return sfx::EncodeWav(sfx::MakeEffect(n)); }});
-        const std::vector<std::vector<std::uint8_t>> files = RenderAll(renders);
+            renders.push_back({kPlikiDzwiekow[static_cast<std::size_t>(n)], [n] {
+                                   std::vector<std::uint8_t> wav = sfx::EncodeWav(sfx::MakeEffect(n));
+                                   std::string figures =
+                                       EffectFigures(kPlikiDzwiekow[static_cast<std::size_t>(n)],
+                                                     sfx::KindName(sfx::KindOf(n)), sfx::DecodeWav(wav));
+                                   return Rendered{std::move(wav), std::move(figures)};
+                               }});
+        const std::vector<Rendered> files = RenderAll(renders);
         for (std::size_t i = 0; i < renders.size(); ++i) {
-            if (!Store(out + "/" + renders[i].file, files[i])) return 1;
+            if (!Store(out + "/" + renders[i].file, files[i].bytes)) return 1;
+            std::fputs(files[i].figures.c_str(), stdout);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "forge audio: %s\n", e.what());

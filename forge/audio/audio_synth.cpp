@@ -326,6 +326,41 @@ void Oscillate(const Voice& v, const std::vector<double>& step, double startPhas
         }
         break;
     }
+    case Wave::Flute: {
+        // A blown pipe: a nearly pure tone with a little of its octave and twelfth, and the air
+        // that drives it, a band of noise around the pitch that is loudest in the first moment
+        // (the chiff) and stays under the tone.
+        Noise noise(seed);
+        Svf air;
+        air.Set(std::min(v.freq * 2.0, kRate * 0.4), 1.2);
+        const double breath = std::clamp(v.breath, 0.0, 1.0);
+        const double chiffK = Exp(-1.0 / (0.035 * kRate));
+        double chiff = 3.0;
+        for (std::size_t i = 0; i < total; ++i) {
+            const double tone = TableSin(table, phase) + 0.09 * TableSin(table, 2.0 * phase) +
+                                0.035 * TableSin(table, 3.0 * phase);
+            const double a = air.Step(noise.Next()).band;
+            out[i] += static_cast<float>(tone + breath * (1.0 + chiff) * a * 1.6);
+            chiff *= chiffK;
+            phase += step[i];
+            phase = Wrap(phase);
+        }
+        break;
+    }
+    case Wave::Voice: {
+        // A sung tone: the glottis's bright buzz with a little breath; the vowel's formants are
+        // cut from it afterwards (FormantFilter).
+        Noise noise(seed);
+        const double breath = std::clamp(v.breath, 0.0, 1.0);
+        for (std::size_t i = 0; i < total; ++i) {
+            const double dt = step[i];
+            const double buzz = 2.0 * phase - 1.0 - PolyBlep(phase, dt);
+            out[i] += static_cast<float>(buzz + breath * noise.Next());
+            phase += dt;
+            phase = Wrap(phase);
+        }
+        break;
+    }
     case Wave::Pluck: {
         // A plucked string: a burst of noise circulating in a delay line one period long, softened
         // a little on every pass. The fractional part of the period is an all-pass delay.
@@ -367,6 +402,38 @@ void Oscillate(const Voice& v, const std::vector<double>& step, double startPhas
         }
         break;
     }
+    }
+}
+
+// The three formants of a sung vowel (a tenor's): the resonances of the throat and the mouth that
+// tell an "a" from an "u", each with its own width and strength.
+void FormantFilter(char vowel, std::vector<float>& x) {
+    struct Formants {
+        char vowel;
+        std::array<double, 3> hz, width, db;
+    };
+    static constexpr std::array<Formants, 5> kVowels = {{
+        {'a', {650, 1080, 2650}, {80, 90, 120}, {0, -6, -7}},
+        {'e', {400, 1700, 2600}, {70, 80, 100}, {0, -14, -12}},
+        {'i', {290, 1870, 2800}, {40, 90, 100}, {0, -15, -18}},
+        {'o', {400, 800, 2600}, {40, 80, 100}, {0, -10, -12}},
+        {'u', {350, 600, 2700}, {40, 60, 100}, {0, -20, -17}},
+    }};
+    const auto* f = std::find_if(kVowels.begin(), kVowels.end(),
+                                 [vowel](const Formants& fo) { return fo.vowel == vowel; });
+    if (f == kVowels.end()) f = kVowels.begin();
+    std::array<Svf, 3> band;
+    std::array<double, 3> gain{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double q = f->hz[k] / f->width[k];
+        band[k].Set(f->hz[k], q);
+        gain[k] = DbToGain(f->db[k]) / q * 2.5; // the band-pass peaks at q: back to the formant's own level
+    }
+    for (float& s : x) {
+        double y = 0.0;
+        for (std::size_t k = 0; k < 3; ++k)
+            y += band[k].Step(s).band * gain[k];
+        s = static_cast<float>(y);
     }
 }
 
@@ -416,6 +483,10 @@ void RenderVoice(const Voice& v, Stereo& out, std::size_t at) {
     }
 
     const int channels = stereo ? 2 : 1;
+    if (v.wave == Wave::Voice) {
+        for (int c = 0; c < channels; ++c)
+            FormantFilter(v.vowel, ch[c]);
+    }
     if (v.cutoff > 0.0) {
         const double sweepK =
             v.cutoffEnd > 0.0 ? Ln(v.cutoffEnd / v.cutoff) / static_cast<double>(total) : 0.0;
@@ -501,37 +572,57 @@ Stereo Reverb(const Stereo& in, const ReverbParams& p) {
     static constexpr std::array<std::size_t, 8> kCombs = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
     static constexpr std::array<std::size_t, 4> kAllpasses = {556, 441, 341, 225};
     constexpr std::size_t kSpread = 23;
-    const float feedback = static_cast<float>(0.7 + 0.28 * std::clamp(p.room, 0.0, 1.0));
+    constexpr double kLn1000 = 6.90775527898213705205;
+    const double decay = std::clamp(p.decay, 0.1, 20.0);
+    // Each comb loses 60 dB in `decay` seconds: its feedback is 10^(-3 length / (decay rate)).
+    auto feedbackOf = [decay](std::size_t length) {
+        return static_cast<float>(Exp(-kLn1000 * static_cast<double>(length) / (decay * kRate)));
+    };
     const float damp = static_cast<float>(0.4 * std::clamp(p.damp, 0.0, 1.0));
     const double width = std::clamp(p.width, 0.0, 1.0);
     const float wet1 = static_cast<float>(width / 2.0 + 0.5);
     const float wet2 = static_cast<float>((1.0 - width) / 2.0);
+    const std::size_t predelay = SecondsToFrames(std::clamp(p.predelay, 0.0, 0.25));
 
     std::vector<Comb> combL;
     std::vector<Comb> combR;
+    std::vector<float> feedbackL;
+    std::vector<float> feedbackR;
     std::vector<Allpass> apL;
     std::vector<Allpass> apR;
     for (std::size_t n : kCombs) {
         combL.emplace_back(n);
         combR.emplace_back(n + kSpread);
+        feedbackL.push_back(feedbackOf(n));
+        feedbackR.push_back(feedbackOf(n + kSpread));
     }
     for (std::size_t n : kAllpasses) {
         apL.emplace_back(n);
         apR.emplace_back(n + kSpread);
     }
+    Svf lowCutL;
+    Svf lowCutR;
+    Svf highCutL;
+    Svf highCutR;
+    for (Svf* f : {&lowCutL, &lowCutR})
+        f->Set(std::max(p.lowCut, 10.0), 0.707);
+    for (Svf* f : {&highCutL, &highCutR})
+        f->Set(std::max(p.highCut, 100.0), 0.707);
     Stereo out(in.Frames());
     for (std::size_t i = 0; i < in.Frames(); ++i) {
-        const float x = (in.left[i] + in.right[i]) * 0.015f;
+        const float x = i >= predelay ? (in.left[i - predelay] + in.right[i - predelay]) * 0.015f : 0.0f;
         float l = 0.0f;
         float r = 0.0f;
         for (std::size_t c = 0; c < kCombs.size(); ++c) {
-            l += combL[c].Step(x, feedback, damp);
-            r += combR[c].Step(x, feedback, damp);
+            l += combL[c].Step(x, feedbackL[c], damp);
+            r += combR[c].Step(x, feedbackR[c], damp);
         }
         for (std::size_t a = 0; a < kAllpasses.size(); ++a) {
             l = apL[a].Step(l);
             r = apR[a].Step(r);
         }
+        l = highCutL.Step(lowCutL.Step(l).high).low;
+        r = highCutR.Step(lowCutR.Step(r).high).low;
         out.left[i] = (l * wet1 + r * wet2) * 3.0f;
         out.right[i] = (r * wet1 + l * wet2) * 3.0f;
     }
@@ -575,15 +666,6 @@ double Peak(const Stereo& s) {
     return peak;
 }
 
-double Rms(const Stereo& s) {
-    if (s.Frames() == 0) return 0.0;
-    double sum = 0.0;
-    for (std::size_t i = 0; i < s.Frames(); ++i) {
-        sum += static_cast<double>(s.left[i]) * s.left[i] + static_cast<double>(s.right[i]) * s.right[i];
-    }
-    return std::sqrt(sum / (2.0 * static_cast<double>(s.Frames())));
-}
-
 void RemoveDc(Stereo& s) {
     if (s.Frames() == 0) return;
     double l = 0.0;
@@ -622,31 +704,6 @@ void FadeEnds(Stereo& s, double fadeIn, double fadeOut) {
         s.left[n - 1 - i] *= g;
         s.right[n - 1 - i] *= g;
     }
-}
-
-void SoftLimit(Stereo& s, double knee) {
-    const double k = std::clamp(knee, 0.05, 0.99);
-    const double room = 1.0 - k;
-    auto bend = [k, room](float x) {
-        const double a = std::fabs(static_cast<double>(x));
-        if (a <= k) return x;
-        const double u = (a - k) / room;
-        const double y = k + room * u / (1.0 + u); // slope 1 at the knee, approaching 1
-        return static_cast<float>(x < 0.0f ? -y : y);
-    };
-    for (float& x : s.left)
-        x = bend(x);
-    for (float& x : s.right)
-        x = bend(x);
-}
-
-void Normalise(Stereo& s, double peakDb, double rmsDb) {
-    const double peak = Peak(s);
-    const double rms = Rms(s);
-    if (peak <= 0.0) return;
-    double gain = DbToGain(peakDb) / peak;
-    if (rms > 0.0) gain = std::min(gain, DbToGain(rmsDb) / rms);
-    Scale(s, gain);
 }
 
 std::vector<std::int16_t> ToPcm16(const Stereo& s) {

@@ -77,7 +77,7 @@ class Svf {
     double a1_ = 0, a2_ = 0, a3_ = 0, k_ = 1.4142, ic1_ = 0, ic2_ = 0;
 };
 
-enum class Wave { Sine, Square, Pulse, Saw, Triangle, Noise, Pluck, Fm };
+enum class Wave { Sine, Square, Pulse, Saw, Triangle, Noise, Pluck, Fm, Flute, Voice };
 enum class FilterMode { Low, Band, High };
 
 struct Adsr {
@@ -85,6 +85,7 @@ struct Adsr {
     double decay = 0.1;    // seconds from the top to (nearly) the sustain level
     double sustain = 0.8;  // level while the key is held, 0..1
     double release = 0.1;  // seconds from key-up to silence
+    bool operator==(const Adsr&) const = default;
 };
 
 // One sounding note, from its start to the end of its release.
@@ -114,7 +115,10 @@ struct Voice {
     double fmIndex = 0.0;    // modulation depth at the start ...
     double fmDecay = 0.3;    // ... falling by 1/e in this many seconds
     double brightness = 0.6; // pluck: how bright the string is struck, 0..1
+    double breath = 0.15;    // flute, voice: the air in the tone, 0..1
+    char vowel = 'a';        // voice: the vowel sung (a e i o u), its formants
     std::uint32_t seed = 1;
+    bool operator==(const Voice&) const = default;
 };
 
 // Frames the voice lasts: held time plus release.
@@ -125,11 +129,16 @@ void RenderVoice(const Voice& v, Stereo& out, std::size_t at);
 // Left and right gains of a constant-power pan (-1 .. 1).
 void PanGains(double pan, float& left, float& right);
 
-// A plate-like reverb: the wet signal of `in` (no dry part), the same length as `in`.
+// A plate-like reverb: the wet signal of `in` (no dry part), the same length as `in`. The hall hears
+// the sound a little late (the pre-delay keeps the attack of a note clear of its own reverb) and
+// answers through a band-pass (no boom, no hiss in the tail).
 struct ReverbParams {
-    double room = 0.75; // 0..1, longer tail when larger
-    double damp = 0.4;  // 0..1, darker tail when larger
-    double width = 1.0; // 0..1
+    double decay = 1.8;      // seconds the tail takes to fall by 60 dB
+    double damp = 0.4;       // 0..1, darker tail when larger
+    double width = 1.0;      // 0..1
+    double predelay = 0.02;  // seconds
+    double lowCut = 220.0;   // Hz, the return's high-pass
+    double highCut = 7000.0; // Hz, the return's low-pass
 };
 Stereo Reverb(const Stereo& in, const ReverbParams& p);
 
@@ -137,16 +146,10 @@ Stereo Reverb(const Stereo& in, const ReverbParams& p);
 Stereo Echo(const Stereo& in, double delaySeconds, double feedback, double tone = 0.5);
 
 double Peak(const Stereo& s);
-double Rms(const Stereo& s);
 void RemoveDc(Stereo& s);
 void Scale(Stereo& s, double gain);
 // Fades the first and the last `seconds` (a short linear ramp that keeps the ends click-free).
 void FadeEnds(Stereo& s, double fadeIn, double fadeOut);
-// Rounds off the peaks: below `knee` (0..1) samples pass unchanged, above it they bend smoothly
-// towards 1 without reaching it. Drum hits then no longer set the level of a whole song.
-void SoftLimit(Stereo& s, double knee);
-// Scales so that the peak is at most peakDb and the loudness (RMS) at most rmsDb, whichever is lower.
-void Normalise(Stereo& s, double peakDb, double rmsDb);
 // Interleaved 16-bit samples, rounded and limited to the range.
 std::vector<std::int16_t> ToPcm16(const Stereo& s);
 

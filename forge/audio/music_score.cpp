@@ -32,8 +32,9 @@ struct Statement {
 };
 
 bool IsKeyword(std::string_view word) {
-    static constexpr std::array<std::string_view, 7> kKeywords = {"tempo",      "meter",   "reverb", "echo",
-                                                                  "instrument", "pattern", "track"};
+    static constexpr std::array<std::string_view, 11> kKeywords = {
+        "tempo",   "meter",   "reverb", "echo", "humanise", "instrument",
+        "pattern", "section", "track",  "form", "lead"};
     return std::find(kKeywords.begin(), kKeywords.end(), word) != kKeywords.end();
 }
 
@@ -60,7 +61,8 @@ class Parser {
     Score Run() {
         Split();
         for (const Statement& s : statements_) {
-            if (s.keyword == "tempo" || s.keyword == "meter" || s.keyword == "reverb" || s.keyword == "echo")
+            if (s.keyword == "tempo" || s.keyword == "meter" || s.keyword == "reverb" ||
+                s.keyword == "echo" || s.keyword == "humanise")
                 Global(s);
         }
         if (!tempoSeen_) Fail(0, "the score has no tempo (for instance \"tempo 120\")");
@@ -69,7 +71,12 @@ class Parser {
             if (s.keyword == "pattern") PatternStatement(s);
         }
         for (const Statement& s : statements_) {
+            if (s.keyword == "section") SectionStatement(s);
             if (s.keyword == "track") TrackStatement(s);
+        }
+        for (const Statement& s : statements_) {
+            if (s.keyword == "form") FormStatement(s);
+            if (s.keyword == "lead") LeadStatement(s);
         }
         Finish();
         return std::move(score_);
@@ -112,9 +119,11 @@ class Parser {
             if (IsKeyword(words[0].text)) {
                 statements_.push_back({words[0].text, line, {words.begin() + 1, words.end()}});
             } else if (statements_.empty()) {
-                Fail(line,
-                     "expected a keyword (tempo, meter, reverb, echo, instrument, pattern, track), found " +
-                         Quote(words[0].text));
+                Fail(
+                    line,
+                    "expected a keyword (tempo, meter, reverb, echo, humanise, instrument, pattern, section, "
+                    "track, form, lead), found " +
+                        Quote(words[0].text));
             } else {
                 auto& args = statements_.back().args;
                 args.insert(args.end(), words.begin(), words.end());
@@ -201,14 +210,40 @@ class Parser {
             once(reverbSeen_);
             Pairs(s, 0, [&](const std::string& key, const std::vector<Token>& v, const Token& t) {
                 ExpectValues(*this, key, v, 1, t);
-                if (key == "room") {
-                    score_.reverb.room = Number(v[0], 0, 1, "reverb room");
-                } else if (key == "damp") {
-                    score_.reverb.damp = Number(v[0], 0, 1, "reverb damp");
-                } else if (key == "width") {
-                    score_.reverb.width = Number(v[0], 0, 1, "reverb width");
+                struct ReverbKey {
+                    std::string_view name;
+                    double lo, hi;
+                    double* target;
+                };
+                const std::array<ReverbKey, 7> keys = {{
+                    {"decay", 0.1, 10, &score_.reverb.decay},
+                    {"damp", 0, 1, &score_.reverb.damp},
+                    {"width", 0, 1, &score_.reverb.width},
+                    {"predelay", 0, 0.25, &score_.reverb.predelay},
+                    {"lowcut", 20, 2000, &score_.reverb.lowCut},
+                    {"highcut", 1000, 20000, &score_.reverb.highCut},
+                    // The hall's loudness against the dry mix, in dB: never more than 10 dB under it,
+                    // or the music drowns.
+                    {"level", -40, -10, &score_.reverbLevel},
+                }};
+                const auto k =
+                    std::find_if(keys.begin(), keys.end(), [&](const ReverbKey& r) { return r.name == key; });
+                if (k == keys.end()) {
+                    Fail(t.line, "reverb: unknown key " + Quote(key) +
+                                     " (decay, damp, width, predelay, lowcut, highcut, level)");
+                }
+                *k->target = Number(v[0], k->lo, k->hi, "reverb " + key);
+            });
+        } else if (s.keyword == "humanise") {
+            once(humaniseSeen_);
+            Pairs(s, 0, [&](const std::string& key, const std::vector<Token>& v, const Token& t) {
+                ExpectValues(*this, key, v, 1, t);
+                if (key == "time") {
+                    score_.humaniseTime = Number(v[0], 0, 0.03, "humanise time");
+                } else if (key == "level") {
+                    score_.humaniseLevel = Number(v[0], 0, 0.3, "humanise level");
                 } else {
-                    Fail(t.line, "reverb: unknown key " + Quote(key) + " (room, damp, width)");
+                    Fail(t.line, "humanise: unknown key " + Quote(key) + " (time, level)");
                 }
             });
         } else {
@@ -243,22 +278,26 @@ class Parser {
         in.name = s.args[0].text;
         in.line = s.line;
         const std::string& wave = s.args[1].text;
-        static const std::array<std::pair<std::string_view, Wave>, 8> kWaves = {{{"sine", Wave::Sine},
-                                                                                 {"square", Wave::Square},
-                                                                                 {"pulse", Wave::Pulse},
-                                                                                 {"saw", Wave::Saw},
-                                                                                 {"triangle", Wave::Triangle},
-                                                                                 {"noise", Wave::Noise},
-                                                                                 {"pluck", Wave::Pluck},
-                                                                                 {"fm", Wave::Fm}}};
+        static const std::array<std::pair<std::string_view, Wave>, 10> kWaves = {
+            {{"sine", Wave::Sine},
+             {"square", Wave::Square},
+             {"pulse", Wave::Pulse},
+             {"saw", Wave::Saw},
+             {"triangle", Wave::Triangle},
+             {"noise", Wave::Noise},
+             {"pluck", Wave::Pluck},
+             {"fm", Wave::Fm},
+             {"flute", Wave::Flute},
+             {"voice", Wave::Voice}}};
         if (wave == "kit") {
             in.kit = true;
         } else {
             const auto it =
                 std::find_if(kWaves.begin(), kWaves.end(), [&](const auto& w) { return w.first == wave; });
             if (it == kWaves.end()) {
-                Fail(s.args[1].line, "instrument " + Quote(in.name) + ": unknown wave " + Quote(wave) +
-                                         " (sine, square, pulse, saw, triangle, noise, pluck, fm, kit)");
+                Fail(s.args[1].line,
+                     "instrument " + Quote(in.name) + ": unknown wave " + Quote(wave) +
+                         " (sine, square, pulse, saw, triangle, noise, pluck, fm, flute, voice, kit)");
             }
             in.voice.wave = it->second;
         }
@@ -270,7 +309,7 @@ class Parser {
             double* target;
             bool forKits;
         };
-        const std::array<NumberKey, 21> numbers = {{
+        const std::array<NumberKey, 24> numbers = {{
             {"attack", 0, 10, &voice.env.attack, false},
             {"decay", 0, 20, &voice.env.decay, false},
             {"sustain", 0, 1, &voice.env.sustain, false},
@@ -291,16 +330,35 @@ class Parser {
             {"gate", 0.05, 1, &in.gate, false},
             {"reverb", 0, 1, &in.reverb, true},
             {"echo", 0, 1, &in.echo, true},
-            {"tune", -24, 24, &in.tune, true},
+            {"tune", -24, 24, &in.drums.tune, true},
+            {"breath", 0, 1, &voice.breath, false},
+            {"glide", 0, 1, &in.glide, false},
+            {"tone", 0, 4, &in.tone, false},
+        }};
+        // Keys a kit reads differently from an instrument.
+        const std::array<NumberKey, 2> kitNumbers = {{
+            {"decay", 0.3, 3, &in.drums.decay, true},
+            {"bright", 0.3, 3, &in.drums.bright, true},
         }};
         Pairs(s, 2, [&](const std::string& key, const std::vector<Token>& v, const Token& t) {
+            if (in.kit) {
+                const auto k = std::find_if(kitNumbers.begin(), kitNumbers.end(),
+                                            [&](const NumberKey& n) { return n.name == key; });
+                if (k != kitNumbers.end()) {
+                    ExpectValues(*this, key, v, 1, t);
+                    *k->target = Number(v[0], k->lo, k->hi, what + key);
+                    return;
+                }
+            }
             const auto number = std::find_if(numbers.begin(), numbers.end(),
                                              [&](const NumberKey& k) { return k.name == key; });
             const bool known = number != numbers.end() || key == "voices" || key == "octave" ||
-                               key == "filter" || key == "vibrato";
+                               key == "filter" || key == "vibrato" || key == "vowel";
             if (!known) Fail(t.line, what + "unknown key " + Quote(key));
             if (in.kit && (number == numbers.end() || !number->forKits)) {
-                Fail(t.line, what + "a kit takes only volume, pan, reverb, echo and tune, not " + Quote(key));
+                Fail(t.line, what +
+                                 "a kit takes only volume, pan, reverb, echo, tune, decay and bright, not " +
+                                 Quote(key));
             }
             if (key == "vibrato") {
                 ExpectValues(*this, key, v, 2, t);
@@ -315,6 +373,11 @@ class Parser {
                 voice.unison = Integer(v[0], 1, 8, what + key);
             } else if (key == "octave") {
                 in.octave = Integer(v[0], -4, 4, what + key);
+            } else if (key == "vowel") {
+                if (v[0].text.size() != 1 ||
+                    std::string_view("aeiou").find(v[0].text[0]) == std::string_view::npos)
+                    Fail(t.line, what + "vowel is a, e, i, o or u, not " + Quote(v[0].text));
+                voice.vowel = v[0].text[0];
             } else if (v[0].text == "low" || v[0].text == "band" || v[0].text == "high") {
                 voice.filter = v[0].text == "low"    ? FilterMode::Low
                                : v[0].text == "band" ? FilterMode::Band
@@ -459,9 +522,15 @@ class Parser {
         if (s.args.size() < 2) Fail(s.line, "track takes an instrument and the parts it plays");
         const Instrument* in = FindInstrument(s.args[0].text);
         if (!in) Fail(s.args[0].line, "track: unknown instrument " + Quote(s.args[0].text));
+        if (section_ < 0) {
+            score_.sections.push_back({"A", s.line, 0});
+            section_ = 0;
+            implicitSection_ = true;
+        }
         Track track;
         track.instrument = static_cast<int>(in - score_.instruments.data());
         track.line = s.line;
+        track.section = section_;
         const std::string what = "track " + Quote(in->name) + ": ";
         for (std::size_t i = 1; i < s.args.size(); ++i) {
             const Token& t = s.args[i];
@@ -510,19 +579,70 @@ class Parser {
         score_.tracks.push_back(std::move(track));
     }
 
+    void SectionStatement(const Statement& s) {
+        if (s.args.size() != 1) Fail(s.line, "section takes one name; the tracks that follow play in it");
+        CheckNewName(s.args[0], "section");
+        if (implicitSection_) Fail(s.line, "section: the tracks before the first section belong to none");
+        if (FindSection(s.args[0].text) >= 0)
+            Fail(s.line, "section " + Quote(s.args[0].text) + " is defined twice");
+        score_.sections.push_back({s.args[0].text, s.line, 0});
+        section_ = static_cast<int>(score_.sections.size()) - 1;
+    }
+
+    void FormStatement(const Statement& s) {
+        if (formSeen_) Fail(s.line, "form is given twice");
+        formSeen_ = true;
+        if (s.args.empty()) Fail(s.line, "form takes the sections in the order they play (form A B A)");
+        for (const Token& t : s.args) {
+            const int n = FindSection(t.text);
+            if (n < 0) Fail(t.line, "form: unknown section " + Quote(t.text));
+            score_.form.push_back(n);
+        }
+    }
+
+    void LeadStatement(const Statement& s) {
+        if (leadSeen_) Fail(s.line, "lead is given twice");
+        leadSeen_ = true;
+        if (s.args.size() != 1) Fail(s.line, "lead takes the name of the instrument that carries the tune");
+        const Instrument* in = FindInstrument(s.args[0].text);
+        if (!in) Fail(s.args[0].line, "lead: unknown instrument " + Quote(s.args[0].text));
+        if (in->kit) Fail(s.args[0].line, "lead: " + Quote(in->name) + " is a drum kit");
+        score_.lead = static_cast<int>(in - score_.instruments.data());
+    }
+
     void Finish() {
         if (score_.tracks.empty()) Fail(0, "the score has no track");
-        const Track& first = score_.tracks.front();
-        for (const Track& t : score_.tracks) {
-            if (t.ticks != first.ticks) {
-                Fail(t.line, "track " +
-                                 Quote(score_.instruments[static_cast<std::size_t>(t.instrument)].name) +
-                                 " lasts " + Bars(t.ticks) + " bars, but the track on line " +
-                                 std::to_string(first.line) + " lasts " + Bars(first.ticks) +
-                                 "; every track must last the whole song");
+        for (std::size_t n = 0; n < score_.sections.size(); ++n) {
+            Section& section = score_.sections[n];
+            const Track* first = nullptr;
+            for (const Track& t : score_.tracks) {
+                if (t.section != static_cast<int>(n)) continue;
+                if (!first) first = &t;
+                if (t.ticks != first->ticks) {
+                    Fail(t.line, "track " +
+                                     Quote(score_.instruments[static_cast<std::size_t>(t.instrument)].name) +
+                                     " lasts " + Bars(t.ticks) + " bars, but the track on line " +
+                                     std::to_string(first->line) + " lasts " + Bars(first->ticks) +
+                                     "; every track must last the whole section");
+                }
             }
+            if (!first) Fail(section.line, "section " + Quote(section.name) + " has no track");
+            section.ticks = first->ticks;
         }
-        score_.ticks = first.ticks;
+        if (score_.form.empty()) {
+            for (std::size_t n = 0; n < score_.sections.size(); ++n)
+                score_.form.push_back(static_cast<int>(n));
+        }
+        score_.ticks = 0;
+        for (int n : score_.form)
+            score_.ticks += score_.sections[static_cast<std::size_t>(n)].ticks;
+    }
+
+    int FindSection(std::string_view name) const {
+        for (std::size_t i = 0; i < score_.sections.size(); ++i) {
+            if (score_.sections[i].name == name) return static_cast<int>(i);
+        }
+        return -1;
     }
 
     std::string Bars(long ticks) const {
@@ -553,6 +673,11 @@ class Parser {
     bool meterSeen_ = false;
     bool reverbSeen_ = false;
     bool echoSeen_ = false;
+    bool humaniseSeen_ = false;
+    bool formSeen_ = false;
+    bool leadSeen_ = false;
+    int section_ = -1;             // the section the tracks being read belong to
+    bool implicitSection_ = false; // tracks came before any section: they make one by themselves
 };
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "forge/audio/sound_effects.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "forge/audio/audio_meter.h"
 #include "forge/audio/song_render.h"
 
 namespace sfx {
@@ -67,17 +69,23 @@ class Fx {
 
     void Drum(char letter, double velocity, double at, double reverb = 0.0) {
         Stereo s;
-        AddDrum(letter, velocity, 0.0, ++seed_, s, 0);
+        AddDrum(letter, velocity, KitSound{}, ++seed_, s, 0);
         Place(s, at, reverb, 0.0);
     }
 
-    Stereo Finish(double peakDb, double room = 0.5, double echoSeconds = 0.0, double echoFeedback = 0.0) {
+    Stereo Finish(EffectKind kind, double decay = 1.2, double echoSeconds = 0.0, double echoFeedback = 0.0) {
         if (echoSeconds > 0.0) {
             const Stereo repeats = Echo(echo_, echoSeconds, echoFeedback, 0.4);
             dry_.Mix(repeats, 0);
             hall_.Mix(repeats, 0, 0.3f);
         }
-        if (Peak(hall_) > 0.0) dry_.Mix(Reverb(hall_, {room, 0.5, 1.0}), 0);
+        if (Peak(hall_) > 0.0) {
+            ReverbParams hall;
+            hall.decay = decay;
+            hall.damp = 0.5;
+            hall.predelay = 0.012;
+            dry_.Mix(Reverb(hall_, hall), 0);
+        }
         // A gentle high-pass keeps the effect free of DC and inaudible rumble.
         for (std::vector<float>* ch : {&dry_.left, &dry_.right}) {
             Svf f;
@@ -86,7 +94,7 @@ class Fx {
                 x = f.Step(x).high;
         }
         FadeEnds(dry_, 0.001, 0.04);
-        Normalise(dry_, peakDb, 0.0);
+        SetLoudness(dry_, KindLoudness(kind), kEffectTruePeak, false);
         return std::move(dry_);
     }
 
@@ -109,12 +117,28 @@ class Fx {
     std::uint32_t seed_ = 100;
 };
 
+// Struck metal: the modes of a plate are not harmonics of one note, so the ring is a clang rather
+// than a tone. Each mode is a pair of slightly mistuned partials (they beat, as real metal does),
+// the higher ones quieter and shorter; the first milliseconds carry all of them at once.
+void MetalRing(Fx& fx, double base, double level, double length, double reverb, double at) {
+    static constexpr std::array<double, 8> kModes = {1.0, 1.59, 2.14, 2.30, 2.65, 2.92, 3.50, 4.15};
+    static constexpr std::array<double, 8> kGains = {1.0, 0.8, 0.7, 0.55, 0.5, 0.4, 0.3, 0.25};
+    for (std::size_t m = 0; m < kModes.size(); ++m) {
+        const double f = base * kModes[m];
+        const double decay = length / (1.0 + 0.45 * static_cast<double>(m));
+        const double g = level * kGains[m] * 0.25;
+        const double pan = (m % 2 == 0 ? -0.2 : 0.2);
+        fx.Add(Hit(Wave::Sine, f, decay, g, pan), at, reverb);
+        fx.Add(Hit(Wave::Sine, f * 1.0045, decay * 0.8, g * 0.6, -pan), at, reverb);
+    }
+}
+
 // 0: a short, dry click of a button.
 Stereo Click() {
     Fx fx(0.08);
     fx.Add(Glide(Tone(Wave::Sine, 2400, 0.02, {0.0005, 0.025, 0.0, 0.01}, 0.6), 1300, 0.012), 0);
     fx.Add(Filtered(Hit(Wave::Noise, 0, 0.006, 0.3), FilterMode::High, 3000), 0);
-    return fx.Finish(-8.0);
+    return fx.Finish(EffectKind::Interface);
 }
 
 // 1: something flies past, or the hero is carried away: a rising whoosh with a glittering tail.
@@ -131,19 +155,22 @@ Stereo Whoosh() {
     sparkle.unison = 3;
     sparkle.detune = 20;
     fx.Add(sparkle, 0.05, 0.4);
-    return fx.Finish(-3.0, 0.6);
+    return fx.Finish(EffectKind::Combat, 1.5);
 }
 
-// 2: a blade bites: a bright slash, ringing steel and a body blow.
+// 2: a blade bites: the edge's bright scrape, the steel's short inharmonic ring and a body blow.
 Stereo SwordHit() {
-    Fx fx(0.75);
-    fx.Add(Filtered(Hit(Wave::Noise, 0, 0.09, 0.8), FilterMode::High, 2500), 0);
-    Voice ring = Bell(1250, 2.76, 4, 0.15, 0.4, 0.35, -0.15);
-    ring.highpass = 500;
-    fx.Add(ring, 0, 0.2);
-    fx.Add(Bell(1870, 1.41, 3, 0.1, 0.25, 0.2, 0.2), 0.004, 0.2);
-    fx.Add(Glide(Hit(Wave::Sine, 160, 0.1, 0.5), 60, 0.05), 0);
-    return fx.Finish(-2.0);
+    Fx fx(0.7);
+    // The attack: a crack of the whole band, then the edge scraping down.
+    fx.Add(Filtered(Hit(Wave::Noise, 0, 0.012, 0.9), FilterMode::High, 1800), 0);
+    fx.Add(Filtered(Tone(Wave::Noise, 0, 0.07, {0.002, 0.07, 0.0, 0.03}, 0.7, -0.1), FilterMode::Band, 6500,
+                    1800, 1.6),
+           0.002);
+    MetalRing(fx, 640, 0.55, 0.16, 0.1, 0.004);
+    // The blow lands: a low thump and the dull slap of what it cut.
+    fx.Add(Glide(Hit(Wave::Sine, 150, 0.11, 0.75), 55, 0.06), 0.003);
+    fx.Add(Filtered(Hit(Wave::Noise, 0, 0.06, 0.55), FilterMode::Low, 1100), 0.004);
+    return fx.Finish(EffectKind::Combat);
 }
 
 // 3: a dodge: a quick swish that crosses from left to right.
@@ -152,16 +179,19 @@ Stereo Dodge() {
     const Adsr swish{0.08, 0.12, 0.0, 0.05};
     fx.Add(Filtered(Tone(Wave::Noise, 0, 0.2, swish, 1.0, -0.6), FilterMode::Band, 700, 3500, 1.8), 0);
     fx.Add(Filtered(Tone(Wave::Noise, 0, 0.2, swish, 0.8, 0.6), FilterMode::Band, 900, 3000, 1.8), 0.05);
-    return fx.Finish(-4.0);
+    return fx.Finish(EffectKind::Combat);
 }
 
-// 4: a blow caught on a shield: a dull thud and a short ring of the rim.
+// 4: a blow caught on a shield: a bright clack of the face, the rim's clangorous ring and the
+// shield's wooden body giving under the blow.
 Stereo ShieldBlock() {
-    Fx fx(0.55);
-    fx.Add(Glide(Hit(Wave::Sine, 200, 0.18, 0.8), 90, 0.06), 0);
-    fx.Add(Filtered(Hit(Wave::Noise, 0, 0.07, 0.5), FilterMode::Low, 1800), 0);
-    fx.Add(Bell(330, 1.37, 3, 0.08, 0.3, 0.3, 0.1), 0, 0.15);
-    return fx.Finish(-2.0);
+    Fx fx(0.6);
+    fx.Add(Filtered(Hit(Wave::Noise, 0, 0.018, 0.85), FilterMode::High, 2600), 0);
+    fx.Add(Filtered(Hit(Wave::Noise, 0, 0.05, 0.5, 0.1), FilterMode::Band, 1400, 0.0, 1.4), 0.001);
+    MetalRing(fx, 410, 0.5, 0.32, 0.15, 0.002);
+    fx.Add(Glide(Hit(Wave::Sine, 190, 0.16, 0.8), 85, 0.07), 0.002);
+    fx.Add(Filtered(Hit(Wave::Noise, 0, 0.08, 0.45), FilterMode::Low, 700), 0.002);
+    return fx.Finish(EffectKind::Combat);
 }
 
 // 5: a choice is made: two bright, glassy notes.
@@ -169,7 +199,7 @@ Stereo SelectChime() {
     Fx fx(0.75);
     fx.Add(Bell(1318.5, 2.0, 1.2, 0.1, 0.35, 0.5, -0.2), 0, 0.3);
     fx.Add(Bell(1975.5, 2.0, 1.2, 0.1, 0.4, 0.4, 0.2), 0.07, 0.3);
-    return fx.Finish(-5.0);
+    return fx.Finish(EffectKind::Interface);
 }
 
 // 6: a spell takes hold: a rising major arpeggio with a shimmer.
@@ -184,7 +214,7 @@ Stereo MagicSuccess() {
     }
     fx.Add(Filtered(Tone(Wave::Noise, 0, 0.7, {0.3, 0.6, 0.0, 0.3}, 0.12), FilterMode::High, 6000), 0.05,
            0.5);
-    return fx.Finish(-3.0, 0.7);
+    return fx.Finish(EffectKind::Reward, 1.9);
 }
 
 // 7: a spell fizzles: two sour notes sagging downwards, darkening, and a sputter.
@@ -197,7 +227,7 @@ Stereo MagicFailure() {
     Voice b = Glide(Tone(Wave::Square, 370, 0.55, {0.01, 0.3, 0.6, 0.2}, 0.25), 185, 0.5);
     fx.Add(Filtered(b, FilterMode::Low, 2000, 400), 0, 0.2);
     fx.Add(Filtered(Hit(Wave::Noise, 0, 0.2, 0.2), FilterMode::Low, 800), 0.45);
-    return fx.Finish(-4.0);
+    return fx.Finish(EffectKind::Combat);
 }
 
 // 8: the hero takes guard: a rushing swell, a low chord and a small ring of steel.
@@ -210,7 +240,7 @@ Stereo Defend() {
     body.detune = 14;
     fx.Add(body, 0.02, 0.3);
     fx.Add(Bell(659.3, 3.5, 2, 0.1, 0.5, 0.25, 0.2), 0.12, 0.3);
-    return fx.Finish(-3.0);
+    return fx.Finish(EffectKind::Combat);
 }
 
 // 9: a level gained: a short brass fanfare over timpani.
@@ -236,7 +266,7 @@ Stereo LevelUp() {
     fx.Add(brass(76, 0.8, 0.25), 0.39, 0.35);
     fx.Add(brass(72, 0.8, 0.25), 0.39, 0.35);
     fx.Add(Bell(MidiToHz(96), 3.5, 1.5, 0.2, 0.8, 0.1, 0.3), 0.45, 0.5);
-    return fx.Finish(-2.0, 0.7);
+    return fx.Finish(EffectKind::Reward, 1.9);
 }
 
 // 10: a door: the creak of the hinges and the thud of the wood.
@@ -251,7 +281,7 @@ Stereo Door() {
     fx.Add(Glide(Hit(Wave::Sine, 110, 0.3, 0.9), 45, 0.08), 0.62, 0.2);
     fx.Add(Filtered(Hit(Wave::Noise, 0, 0.12, 0.5), FilterMode::Low, 500), 0.62, 0.2);
     fx.Add(Bell(180, 1.6, 2, 0.05, 0.15, 0.2), 0.62, 0.2);
-    return fx.Finish(-2.0);
+    return fx.Finish(EffectKind::World);
 }
 
 // 11: coins poured out: a handful of small clinks, each a little quieter.
@@ -268,7 +298,7 @@ Stereo Coins() {
         fx.Add(Bell(freq * 1.5, 1.0, 0.0, 0.05, decay * 0.6, gain * 0.4, pan), at, 0.15);
         at += 0.045 + 0.02 * (scatter.Next() + 1.0) / 2.0;
     }
-    return fx.Finish(-3.0);
+    return fx.Finish(EffectKind::Reward);
 }
 
 // 12: the smith's hammer on the anvil: the bar's clangorous partials, then a smaller bounce.
@@ -286,7 +316,7 @@ Stereo Anvil() {
     };
     strike(0.0, 1.0, 1.0);
     strike(0.18, 0.35, 0.5);
-    return fx.Finish(-2.0);
+    return fx.Finish(EffectKind::World);
 }
 
 // 13: rest: a soft falling lullaby over a warm chord.
@@ -307,7 +337,7 @@ Stereo Sleep() {
         pad.detune = 10;
         fx.Add(pad, 0.0, 0.5);
     }
-    return fx.Finish(-5.0, 0.8);
+    return fx.Finish(EffectKind::World, 2.5);
 }
 
 // 14: not allowed: two short low buzzes.
@@ -318,7 +348,7 @@ Stereo ErrorBuzz() {
         fx.Add(Filtered(Tone(Wave::Square, 140, 0.11, buzz, 0.4), FilterMode::Low, 1800), at);
         fx.Add(Filtered(Tone(Wave::Square, 147, 0.11, buzz, 0.3), FilterMode::Low, 1800), at);
     }
-    return fx.Finish(-5.0);
+    return fx.Finish(EffectKind::Interface);
 }
 
 // 15: a quest hint: three rising bell notes that echo away.
@@ -328,7 +358,7 @@ Stereo QuestHint() {
     for (int i = 0; i < 3; ++i) {
         fx.Add(Bell(MidiToHz(notes[i]), 3.5, 1.2, 0.2, 0.8, 0.35, -0.3 + 0.3 * i), 0.11 * i, 0.35, 0.4);
     }
-    return fx.Finish(-4.0, 0.6, 0.18, 0.35);
+    return fx.Finish(EffectKind::Reward, 1.5, 0.18, 0.35);
 }
 
 // 16: a potion: bubbles rising, then a warm healing chord.
@@ -349,10 +379,62 @@ Stereo Potion() {
         v.detune = 10;
         fx.Add(v, 0.3, 0.5);
     }
-    return fx.Finish(-3.0, 0.6);
+    return fx.Finish(EffectKind::Reward, 1.5);
 }
 
 } // namespace
+
+EffectKind KindOf(int n) {
+    switch (n) {
+    case kDzwiekLeci:
+    case kDzwiekCiach:
+    case kDzwiekUnik:
+    case kDzwiekBlok:
+    case kDzwiekNieEfekt:
+    case kDzwiekObrona:
+        return EffectKind::Combat;
+    case kDzwiekEfekt:
+    case kDzwiekLvUp:
+    case kDzwiekMonety:
+    case kDzwiekQHint:
+    case kDzwiekZEfekt:
+        return EffectKind::Reward;
+    case kDzwiekDrzwi:
+    case kDzwiekKowal:
+    case kDzwiekSen:
+        return EffectKind::World;
+    default:
+        return EffectKind::Interface;
+    }
+}
+
+const char* KindName(EffectKind kind) {
+    switch (kind) {
+    case EffectKind::Combat:
+        return "combat";
+    case EffectKind::Reward:
+        return "reward";
+    case EffectKind::World:
+        return "world";
+    case EffectKind::Interface:
+        break;
+    }
+    return "interface";
+}
+
+double KindLoudness(EffectKind kind) {
+    switch (kind) {
+    case EffectKind::Combat:
+        return -16.0;
+    case EffectKind::Reward:
+        return -17.0;
+    case EffectKind::World:
+        return -18.0;
+    case EffectKind::Interface:
+        break;
+    }
+    return -21.0;
+}
 
 Stereo MakeEffect(int n) {
     switch (n) {

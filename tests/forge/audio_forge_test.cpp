@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -8,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/limiter.h"
 #include "forge/audio/audio_encode.h"
 #include "forge/audio/audio_forge.h"
+#include "forge/audio/audio_meter.h"
 #include "forge/audio/audio_synth.h"
 #include "forge/audio/music_score.h"
 #include "forge/audio/song_render.h"
@@ -45,12 +48,12 @@ bool Contains(const std::vector<std::uint8_t>& b, const char* text) {
 constexpr const char* kSmallScore = R"(# a comment line
 tempo 120          # quarter notes a minute
 meter 3/4
-reverb room=0.5 damp=0.2
+reverb decay=1.5 damp=0.2 level=-16
 echo beats=0.5 feedback=0.4
 
 instrument lead square attack=0.01 volume=0.3 pan=-0.5
     vibrato=10,5 octave=1
-instrument drums kit volume=0.8 tune=-2
+instrument drums kit volume=0.8 tune=-2 decay=0.7
 
 pattern tune 1/8
   C4 - E4 . F#4+A4! - | Bb3? . . . G4 - |
@@ -66,7 +69,8 @@ TEST(ScoreReader, ReadsAValidScore) {
     EXPECT_EQ(s.tempo, 120.0);
     EXPECT_EQ(s.meterBeats, 3);
     EXPECT_EQ(s.meterUnit, 4);
-    EXPECT_EQ(s.reverb.room, 0.5);
+    EXPECT_EQ(s.reverb.decay, 1.5);
+    EXPECT_EQ(s.reverbLevel, -16.0);
     EXPECT_EQ(s.echoBeats, 0.5);
     EXPECT_EQ(s.echoFeedback, 0.4);
 
@@ -78,7 +82,8 @@ TEST(ScoreReader, ReadsAValidScore) {
     EXPECT_EQ(lead.voice.vibratoRate, 5.0);
     EXPECT_EQ(lead.octave, 1);
     EXPECT_TRUE(s.instruments[1].kit);
-    EXPECT_EQ(s.instruments[1].tune, -2.0);
+    EXPECT_EQ(s.instruments[1].drums.tune, -2.0);
+    EXPECT_EQ(s.instruments[1].drums.decay, 0.7); // a kit reads "decay" as its ring, not an envelope
 
     ASSERT_EQ(s.patterns.size(), 2u);
     const sfx::Pattern& tune = s.patterns[0];
@@ -167,7 +172,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadScore{"TracksOfDifferentLength",
                  WithHeader("pattern p 1/1\n C4 |\ntrack lead p*4\n\ntrack drums rest*3\n"), 8,
                  "lasts 3 bars, but the track on line 6 lasts 4"},
-        BadScore{"NoTrack", WithHeader("pattern p 1/1\n C4 |\n"), 0, "no track"}),
+        BadScore{"NoTrack", WithHeader("pattern p 1/1\n C4 |\n"), 0, "no track"},
+        BadScore{"ReverbAsLoudAsTheMix", "tempo 90\nreverb level=-6\n", 2, "reverb level must be -40 to -10"},
+        BadScore{"SectionsOfUnequalTracks",
+                 WithHeader("pattern p 1/1\n C4 |\nsection A\ntrack lead p\nsection B\ntrack lead p*2\n"
+                            "track drums rest\n"),
+                 10, "every track must last the whole section"},
+        BadScore{"TrackBeforeTheFirstSection",
+                 WithHeader("pattern p 1/1\n C4 |\ntrack lead p\nsection B\ntrack lead p\n"), 7,
+                 "belong to none"},
+        BadScore{"UnknownSectionInTheForm",
+                 WithHeader("pattern p 1/1\n C4 |\nsection A\ntrack lead p\nform A C A\n"), 8,
+                 "unknown section 'C'"},
+        BadScore{"LeadIsAKit", WithHeader("pattern p 1/1\n C4 |\ntrack lead p\nlead drums\n"), 7,
+                 "'drums' is a drum kit"},
+        BadScore{"UnknownVowel", WithHeader("instrument v voice vowel=y\n"), 4, "vowel is a, e, i, o or u"}),
     [](const ::testing::TestParamInfo<BadScore>& p) { return std::string(p.param.name); });
 
 // --- the synthesiser
@@ -189,14 +208,162 @@ TEST(Synth, EveryEffectIsCleanAndRepeatable) {
         const sfx::Stereo a = sfx::MakeEffect(n);
         ASSERT_GT(a.Frames(), 1000u) << n;
         EXPECT_LT(a.Frames(), static_cast<std::size_t>(3 * sfx::kRate)) << n;
-        EXPECT_LE(sfx::Peak(a), sfx::DbToGain(-1.0)) << n;  // no clipping, headroom kept
-        EXPECT_GT(sfx::Peak(a), sfx::DbToGain(-12.0)) << n; // and not inaudibly quiet
-        EXPECT_EQ(a.left.back(), 0.0f) << n;                // ends in silence: no click
+        EXPECT_LE(sfx::TruePeakDb(a), sfx::kEffectTruePeak + 0.05)
+            << n;                            // headroom kept between the samples too
+        EXPECT_EQ(a.left.back(), 0.0f) << n; // ends in silence: no click
         EXPECT_EQ(a.right.back(), 0.0f) << n;
         const std::vector<std::uint8_t> first = sfx::EncodeWav(a);
         EXPECT_EQ(first, sfx::EncodeWav(sfx::MakeEffect(n))) << n;
     }
     EXPECT_THROW(sfx::MakeEffect(17), std::out_of_range);
+}
+
+// The effects of a kind sit together: a slash as loud as a dodge, coins as loud as a level.
+TEST(Synth, EffectsOfAKindAreEquallyLoud) {
+    for (int n = 0; n < kLiczbaDzwiekow; ++n) {
+        const sfx::EffectKind kind = sfx::KindOf(n);
+        EXPECT_NEAR(sfx::IntegratedLoudness(sfx::MakeEffect(n)), sfx::KindLoudness(kind), 1.5)
+            << kPlikiDzwiekow[static_cast<std::size_t>(n)] << " (" << sfx::KindName(kind) << ")";
+    }
+    EXPECT_EQ(sfx::KindOf(kDzwiekCiach), sfx::EffectKind::Combat);
+    EXPECT_EQ(sfx::KindOf(kDzwiekMonety), sfx::EffectKind::Reward);
+    EXPECT_EQ(sfx::KindOf(kDzwiekCpyk), sfx::EffectKind::Interface);
+}
+
+sfx::Stereo SineTone(double hz, double amplitude, double seconds) {
+    sfx::Stereo s(static_cast<std::size_t>(seconds * sfx::kRate));
+    for (std::size_t i = 0; i < s.Frames(); ++i) {
+        s.left[i] = static_cast<float>(amplitude *
+                                       sfx::Sin(2.0 * sfx::kPi * hz * static_cast<double>(i) / sfx::kRate));
+        s.right[i] = s.left[i];
+    }
+    return s;
+}
+
+// The energy of the change from sample to sample against the energy itself: higher for a brighter
+// sound.
+double Brightness(const sfx::Stereo& s, std::size_t from = 0, std::size_t to = SIZE_MAX) {
+    double change = 0.0, level = 0.0;
+    for (std::size_t i = from + 1; i < std::min(to, s.Frames()); ++i) {
+        change += std::pow(s.left[i] - s.left[i - 1], 2.0);
+        level += std::pow(s.left[i], 2.0);
+    }
+    return change / level;
+}
+
+TEST(Synth, VowelsAndBreathShapeTheTone) {
+    auto note = [](sfx::Wave wave, char vowel, double breath) {
+        sfx::Voice v;
+        v.wave = wave;
+        v.freq = 220.0;
+        v.hold = 0.5;
+        v.vowel = vowel;
+        v.breath = breath;
+        v.env = {0.01, 0.1, 1.0, 0.05};
+        sfx::Stereo s;
+        sfx::RenderVoice(v, s, 0);
+        return s;
+    };
+    struct Pair {
+        const char* name;
+        sfx::Stereo darker, brighter;
+    };
+    const Pair pairs[] = {
+        {"an u is darker than an a", note(sfx::Wave::Voice, 'u', 0.1), note(sfx::Wave::Voice, 'a', 0.1)},
+        {"an o is darker than an a", note(sfx::Wave::Voice, 'o', 0.1), note(sfx::Wave::Voice, 'a', 0.1)},
+        {"a flute without air is darker", note(sfx::Wave::Flute, 'a', 0.0), note(sfx::Wave::Flute, 'a', 0.6)},
+        {"a flute is a little brighter than a sine", note(sfx::Wave::Sine, 'a', 0.0),
+         note(sfx::Wave::Flute, 'a', 0.0)},
+    };
+    for (const Pair& p : pairs)
+        EXPECT_LT(Brightness(p.darker), Brightness(p.brighter)) << p.name;
+}
+
+TEST(Synth, TheHallAnswersLateAndThroughABand) {
+    sfx::ReverbParams p;
+    p.predelay = 0.03;
+    sfx::Stereo impulse(static_cast<std::size_t>(sfx::kRate));
+    impulse.left[0] = 1.0f;
+    const sfx::Stereo ir = sfx::Reverb(impulse, p);
+    std::size_t first = 0;
+    while (first < ir.Frames() && ir.left[first] == 0.0f && ir.right[first] == 0.0f)
+        ++first;
+    EXPECT_GE(first, static_cast<std::size_t>(0.03 * sfx::kRate)); // the pre-delay, then the first reflection
+    EXPECT_LT(first, static_cast<std::size_t>(0.03 * sfx::kRate) + 1700);
+    // A deep hum and a high hiss come back much weaker than the middle of the band.
+    auto returned = [&](double hz) {
+        const sfx::Stereo tone = SineTone(hz, 0.5, 2.0);
+        const sfx::Stereo wet = sfx::Reverb(tone, p);
+        double e = 0.0;
+        for (float x : wet.left)
+            e += static_cast<double>(x) * x;
+        return e;
+    };
+    EXPECT_LT(returned(40.0), 0.1 * returned(1000.0)); // energies: 10 dB under
+    EXPECT_LT(returned(16000.0), 0.1 * returned(1000.0));
+}
+
+// --- the meter
+// --------------------------------------------------------------------------------
+
+TEST(Meter, ReadsKnownSignals) {
+    // A full-scale 1 kHz sine in both channels reads -0.0 LUFS (by the definition's offset,
+    // to within the weighting's small deviation at 44.1 kHz); -20 dB reads 20 LU less.
+    EXPECT_NEAR(sfx::IntegratedLoudness(SineTone(1000, 1.0, 3)), 0.0, 0.2);
+    EXPECT_NEAR(sfx::IntegratedLoudness(SineTone(1000, 0.1, 3)), -20.0, 0.2);
+    // The weighting: the lowest bass counts for less, the presence region for more.
+    EXPECT_LT(sfx::IntegratedLoudness(SineTone(30, 0.1, 3)), -21.0);
+    EXPECT_GT(sfx::IntegratedLoudness(SineTone(4000, 0.1, 3)), -18.0);
+    // Gating: silence before and after a tone is left out (the plain average of 2 s of tone in
+    // 6 s would read -24.8); only the blocks that straddle its edges pull it down a little.
+    sfx::Stereo gap(static_cast<std::size_t>(6 * sfx::kRate));
+    gap.Mix(SineTone(1000, 0.1, 2), static_cast<std::size_t>(2 * sfx::kRate));
+    EXPECT_NEAR(sfx::IntegratedLoudness(gap), -20.5, 0.3);
+    EXPECT_EQ(sfx::IntegratedLoudness(sfx::Stereo(1000)), -120.0);
+    // A sine at a quarter of the rate, sampled off its peaks, peaks 3 dB over its samples.
+    sfx::Stereo quarter(4000);
+    for (std::size_t i = 0; i < quarter.Frames(); ++i) {
+        quarter.left[i] =
+            static_cast<float>(0.5 * sfx::Sin(sfx::kPi / 2.0 * static_cast<double>(i) + sfx::kPi / 4.0));
+        quarter.right[i] = quarter.left[i];
+    }
+    EXPECT_NEAR(sfx::GainToDb(sfx::Peak(quarter)), -9.03, 0.05);
+    EXPECT_NEAR(sfx::TruePeakDb(quarter), -6.02, 0.3);
+}
+
+TEST(Meter, ReverbDecayFollowsItsSetting) {
+    for (double decay : {0.8, 1.6, 3.0}) {
+        sfx::ReverbParams p;
+        p.decay = decay;
+        p.damp = 0.0;
+        EXPECT_NEAR(sfx::ReverbDecaySeconds(p), decay, 0.25 * decay) << decay;
+    }
+}
+
+TEST(Meter, LookAheadLimiterHoldsTheCeilingSmoothly) {
+    struct Case {
+        const char* name;
+        bool loop;
+        std::size_t spike; // frame of a loud spike in a quiet tone
+    };
+    for (const Case& c : {Case{"middle", false, 20000}, Case{"start of a loop", true, 10},
+                          Case{"end of a loop", true, 43990}}) {
+        sfx::Stereo s = SineTone(440, 0.2, 1.0);
+        s.left[c.spike] = 1.0f;
+        s.right[c.spike] = -1.0f;
+        sfx::LookAheadLimit(s, -6.0, 0.005, 0.05, c.loop);
+        EXPECT_LE(sfx::Peak(s), sfx::DbToGain(-6.0) + 1e-6) << c.name;
+        // The gain moves without a jump: no step between samples is much larger than the tone's own.
+        double largest = 0.0;
+        for (std::size_t i = 1; i < s.Frames(); ++i) {
+            if (i != c.spike && i != c.spike + 1)
+                largest = std::max(largest, std::fabs(static_cast<double>(s.left[i] - s.left[i - 1])));
+        }
+        EXPECT_LT(largest, 0.2 * 2.0 * sfx::kPi * 440.0 / sfx::kRate * 1.05) << c.name;
+        // Far from the spike the tone is untouched.
+        const std::size_t far = (c.spike + s.Frames() / 2) % s.Frames();
+        EXPECT_NEAR(s.left[far], SineTone(440, 0.2, 1.0).left[far], 1e-5) << c.name;
+    }
 }
 
 // A score whose only note sounds at the very end: its release must come round
@@ -229,14 +396,142 @@ TEST(SongRender, LastsExactlyOneLoopAndWrapsItsTail) {
 
 TEST(SongRender, SetsLevelsAndIsRepeatable) {
     const Score score = ParseScore(kSmallScore, "small.txt");
-    const sfx::Stereo a = sfx::RenderSong(score);
-    EXPECT_LE(sfx::Peak(a), sfx::DbToGain(-1.0));
-    EXPECT_GT(sfx::Peak(a), sfx::DbToGain(-6.0));
+    sfx::SongFigures figures;
+    const sfx::Stereo a = sfx::RenderSong(score, true, &figures);
+    EXPECT_NEAR(sfx::IntegratedLoudness(a), sfx::kSongLoudness, 0.2);
+    EXPECT_LE(sfx::TruePeakDb(a), sfx::kSongRenderPeak + 0.05);
     double mean = 0.0;
     for (float x : a.left)
         mean += x;
     EXPECT_NEAR(mean / static_cast<double>(a.Frames()), 0.0, 1e-6);
     EXPECT_EQ(sfx::ToPcm16(a), sfx::ToPcm16(sfx::RenderSong(score)));
+    // The hall's return sits where the score puts it against the dry mix.
+    EXPECT_NEAR(figures.reverbDb, -16.0, 0.1);
+    EXPECT_EQ(figures.sections, 1);
+}
+
+// Two sections: A has a note in its first beat, B is silent but for a note in its last beat.
+constexpr const char* kSections = R"(tempo 120
+humanise time=0 level=0
+instrument pad sine attack=0.001 release=0.05 reverb=0
+pattern hit 1/4
+  A4 . . . |
+pattern late 1/4
+  . . . . | . . . A4 |
+section A
+track pad hit
+section B
+track pad late
+form A B A
+)";
+
+TEST(SongRender, PlaysTheSectionsInTheirForm) {
+    const Score score = ParseScore(kSections, "sections.txt");
+    ASSERT_EQ(score.sections.size(), 2u);
+    EXPECT_EQ(score.form, (std::vector<int>{0, 1, 0}));
+    EXPECT_DOUBLE_EQ(score.Seconds(), 8.0); // 1 + 2 + 1 bars of 2 s
+    const sfx::Stereo song = sfx::RenderSong(score, false);
+    ASSERT_EQ(song.Frames(), static_cast<std::size_t>(8 * sfx::kRate));
+    auto energy = [&](double from, double to) {
+        double e = 0.0;
+        for (auto i = static_cast<std::size_t>(from * sfx::kRate);
+             i < static_cast<std::size_t>(to * sfx::kRate); ++i)
+            e += std::fabs(song.left[i]);
+        return e;
+    };
+    EXPECT_GT(energy(0.0, 0.3), 1.0); // A
+    EXPECT_EQ(energy(1.0, 5.0), 0.0); // B's silent bar and a half
+    EXPECT_GT(energy(5.5, 5.8), 1.0); // B's last beat
+    EXPECT_GT(energy(6.0, 6.3), 1.0); // A again
+}
+
+// How the notes are played: accents open the tone, repeated notes are not copies of each other,
+// a glide carries the pitch from one note into the next.
+constexpr const char* kPlaying = R"(tempo 60
+humanise time=0 level=0
+instrument reed saw cutoff=700 tone=2 attack=0.005 decay=0.1 sustain=0.8 release=0.05 reverb=0
+instrument slide sine glide=0.12 attack=0.005 sustain=1 release=0.05 reverb=0 gate=1
+pattern dynamics 1/4
+  C4? C4 C4! . |
+pattern legato 1/4
+  . C4 C5 . |
+track reed dynamics
+track slide legato
+)";
+
+TEST(SongRender, PlaysAccentsRepeatsAndGlides) {
+    const std::string text = kPlaying;
+    auto render = [](const std::string& score, const char* only) {
+        Score s = ParseScore(score, "playing.txt");
+        std::vector<sfx::Track> kept;
+        for (const sfx::Track& t : s.tracks) {
+            if (s.instruments[static_cast<std::size_t>(t.instrument)].name == only) kept.push_back(t);
+        }
+        s.tracks = kept;
+        return sfx::RenderSong(s, false);
+    };
+    auto window = [](double at) {
+        return std::pair{static_cast<std::size_t>(at * sfx::kRate),
+                         static_cast<std::size_t>((at + 0.5) * sfx::kRate)};
+    };
+    auto brightness = [&](const sfx::Stereo& s, double at) {
+        const auto [from, to] = window(at);
+        return Brightness(s, from, to);
+    };
+    const sfx::Stereo reed = render(text, "reed");
+    EXPECT_LT(brightness(reed, 0.0), brightness(reed, 1.0)); // soft, then ordinary, then accented
+    EXPECT_LT(brightness(reed, 1.0), brightness(reed, 2.0));
+
+    // With the player's unevenness the same note twice is not the same twice.
+    auto peakOf = [&](const sfx::Stereo& s, double at) {
+        const auto [from, to] = window(at);
+        float p = 0.0f;
+        for (std::size_t i = from; i < to; ++i)
+            p = std::max(p, std::fabs(s.left[i]));
+        return p;
+    };
+    auto swapped = [](std::string score, const std::string& from, const std::string& to) {
+        return score.replace(score.find(from), from.size(), to);
+    };
+    const std::string even = swapped(text, "C4? C4 C4! .", "C4 C4 C4 C4");
+    const std::string uneven = swapped(even, "humanise time=0 level=0", "humanise time=0.004 level=0.05");
+    const sfx::Stereo same = render(even, "reed");
+    const sfx::Stereo varied = render(uneven, "reed");
+    EXPECT_NEAR(peakOf(same, 1.0), peakOf(same, 2.0), 1e-6);
+    EXPECT_GT(std::fabs(peakOf(varied, 1.0) - peakOf(varied, 2.0)), 1e-3);
+    EXPECT_EQ(sfx::ToPcm16(varied), sfx::ToPcm16(render(uneven, "reed"))); // the same every build
+
+    // The glide: the second note starts near the first's pitch, an octave under its own.
+    const sfx::Stereo slide = render(text, "slide");
+    auto crossingsPerSecond = [&](double at, double seconds) {
+        int n = 0;
+        const auto from = static_cast<std::size_t>(at * sfx::kRate);
+        const auto to = static_cast<std::size_t>((at + seconds) * sfx::kRate);
+        for (std::size_t i = from + 1; i < to; ++i)
+            n += (slide.left[i - 1] < 0.0f) != (slide.left[i] < 0.0f);
+        return n / seconds / 2.0;
+    };
+    EXPECT_NEAR(crossingsPerSecond(1.5, 0.4), 261.6, 10.0);
+    EXPECT_LT(crossingsPerSecond(2.0, 0.03), 0.75 * 523.3);
+    EXPECT_NEAR(crossingsPerSecond(2.5, 0.4), 523.3, 10.0);
+}
+
+// A kit's drums are its own: damped, they ring shorter; brightened, their noise sits higher.
+TEST(SongRender, KitsRingAndShineAsTheyAreMade) {
+    auto strike = [](char drum, double decay, double bright) {
+        sfx::Stereo s;
+        sfx::AddDrum(drum, 1.0, sfx::KitSound{0.0, decay, bright}, 7, s, 0);
+        return s;
+    };
+    auto energy = [](const sfx::Stereo& s, std::size_t from) {
+        double e = 0.0;
+        for (std::size_t i = from; i < s.Frames(); ++i)
+            e += static_cast<double>(s.left[i]) * s.left[i];
+        return e;
+    };
+    const auto late = static_cast<std::size_t>(0.25 * sfx::kRate);
+    EXPECT_LT(energy(strike('o', 0.5, 1.0), late), 0.1 * energy(strike('o', 2.0, 1.0), late));
+    EXPECT_LT(Brightness(strike('s', 1.0, 0.5)), Brightness(strike('s', 1.0, 2.0)));
 }
 
 // --- the files
@@ -291,23 +586,87 @@ TEST(Mp3File, IsProducedWithoutTagsAndRepeatably) {
     EXPECT_EQ(mp3, sfx::EncodeMp3(tone, kSongKbps));
 }
 
-// Every score of the game reads and lasts as long as a song should.
+std::string ReadScoreText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string ScorePath(std::string_view song) {
+    return std::string(MORVANE_CONTENT) + "/music/" + ScoreFileName(song);
+}
+
+// Every score of the game reads, lasts as long as a song should, has more than one section and
+// its own lead: no two songs are carried by the same instrument.
 TEST(GameScores, AllReadAndFitTheirLength) {
+    std::vector<std::pair<std::string, sfx::Voice>> leads;
     for (const char* plik : kPlikiMuzyk) {
         const std::string_view name = SongName(plik);
-        const std::string path = std::string(MORVANE_CONTENT) + "/music/" + ScoreFileName(name);
-        std::ifstream in(path);
-        ASSERT_TRUE(in) << path;
-        std::stringstream text;
-        text << in.rdbuf();
+        const std::string path = ScorePath(name);
+        if (ScoreFileName(name) != std::string(name) + ".txt") continue; // scored by another song
         try {
-            const Score s = ParseScore(text.str(), path);
-            EXPECT_GE(s.Seconds(), 30.0) << name;
-            EXPECT_LE(s.Seconds(), 60.0) << name;
+            const Score s = ParseScore(ReadScoreText(path), path);
+            EXPECT_GE(s.Seconds(), 90.0) << name;
+            EXPECT_LE(s.Seconds(), 180.0) << name;
+            std::vector<int> sections = s.form;
+            std::sort(sections.begin(), sections.end());
+            EXPECT_GE(std::unique(sections.begin(), sections.end()) - sections.begin(), 2) << name;
+            ASSERT_GE(s.lead, 0) << name << " names no lead";
+            const sfx::Voice& lead = s.instruments[static_cast<std::size_t>(s.lead)].voice;
+            for (const auto& [other, voice] : leads)
+                EXPECT_FALSE(voice == lead) << name << " and " << other << " share their lead";
+            leads.emplace_back(std::string(name), lead);
         } catch (const ScoreError& e) {
             ADD_FAILURE() << e.what();
         }
     }
+    EXPECT_EQ(leads.size(), kPlikiMuzyk.size() - 2);
 }
+
+// What the forge writes for each song, as a player hears it. One song a test, so that they run
+// side by side.
+class GameSong : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GameSong, KeepsItsLevelsAndItsMix) {
+    const std::string_view name = SongName(GetParam());
+    const Score score = ParseScore(ReadScoreText(ScorePath(name)), ScorePath(name));
+    const ForgedSong song = ForgeSong(score);
+    EXPECT_NEAR(song.loudness, sfx::kSongLoudness, 0.5);
+    EXPECT_LE(song.truePeak, sfx::kSongTruePeak);
+    EXPECT_LE(song.figures.reverbDb, -10.0);
+    EXPECT_LE(song.figures.seamStep, 4.0 * song.figures.medianStep) << "the loop clicks where it joins";
+    if (name.rfind("Walka", 0) == 0) {
+        EXPECT_LE(song.figures.decay, 2.0) << "a fight's hall rings too long";
+    }
+    // Any effect over this song at full volume, at the song's loudest moment and at a few others:
+    // after the game's output limiter nothing passes full scale.
+    std::size_t loudest = 0;
+    for (std::size_t i = 0; i < song.heard.Frames(); ++i) {
+        if (std::fabs(song.heard.left[i]) > std::fabs(song.heard.left[loudest])) loudest = i;
+    }
+    for (int n = 0; n < kLiczbaDzwiekow; ++n) {
+        const sfx::Stereo effect = sfx::MakeEffect(n);
+        for (std::size_t at :
+             {loudest > 2000 ? loudest - 2000 : 0, song.heard.Frames() / 3, song.heard.Frames() / 2}) {
+            std::vector<float> mix;
+            for (std::size_t i = 0; i < effect.Frames() && at + i < song.heard.Frames(); ++i) {
+                mix.push_back(song.heard.left[at + i] + effect.left[i]);
+                mix.push_back(song.heard.right[at + i] + effect.right[i]);
+            }
+            PeakLimiter limiter;
+            limiter.ProcessStereo(mix.data(), mix.size() / 2);
+            float peak = 0.0f;
+            for (float x : mix)
+                peak = std::max(peak, std::fabs(x));
+            EXPECT_LE(peak, 1.0f) << kPlikiDzwiekow[static_cast<std::size_t>(n)] << " at " << at;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, GameSong, ::testing::ValuesIn(kPlikiMuzyk),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                             return std::string(SongName(p.param));
+                         });
 
 } // namespace
