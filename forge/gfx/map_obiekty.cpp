@@ -7,10 +7,14 @@
 #include <numbers>
 #include <vector>
 
-#include "forge/gfx/map_canvas.h"
+#include "forge/gfx/map_pictures.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
 #include "forge/world/obiekty.h"
 
 namespace mapgfx {
+using namespace kit;
 namespace {
 
 using namespace obiekty;
@@ -36,7 +40,7 @@ void Trunk(Canvas& c, double x, double top, double bottom, double width, Rgb bar
 
 // A leafy crown: a dark underlayer and lumps lit from the top-left.
 void Crown(Canvas& c, double cx, double cy, double r, Rgb leaf, std::uint32_t seed, int lumps = 9) {
-    Losy los(seed);
+    Random los(seed);
     c.Blob(cx + 1, cy + 1.5, r, r * 0.92, 0.12, 10, los);
     c.Source(Darker(leaf, 0.55));
     cairo_fill(c.cr());
@@ -60,7 +64,7 @@ void Crown(Canvas& c, double cx, double cy, double r, Rgb leaf, std::uint32_t se
 
 // A conifer from above: layered star-shaped tiers, smaller and lighter toward the top.
 void Conifer(Canvas& c, double cx, double cy, double r, Rgb needles, bool snow, std::uint32_t seed) {
-    Losy los(seed);
+    Random los(seed);
     const int tiers = 4;
     for (int t = 0; t < tiers; ++t) {
         const double rr = r * (1.0 - t * 0.22);
@@ -95,7 +99,7 @@ void Conifer(Canvas& c, double cx, double cy, double r, Rgb needles, bool snow, 
 
 void Rock(Canvas& c, double cx, double cy, double rx, double ry, Rgb stone, std::uint32_t seed,
           int cracks = 2) {
-    Losy los(seed);
+    Random los(seed);
     c.Blob(cx, cy, rx, ry, 0.14, 9, los);
     cairo_path_t* outline = cairo_copy_path(c.cr());
     c.FillLit(cx, cy, std::max(rx, ry), stone, 1.0, 0.45, 0.55);
@@ -140,7 +144,7 @@ void Frond(Canvas& c, double x0, double y0, double angle, double length, double 
 
 // A front-facing wall of blocks in courses with a lit top face: town and crypt walls.
 void BlockWall(Canvas& c, Rgb stone, Rgb top, double topHeight, std::uint32_t seed) {
-    Losy los(seed);
+    Random los(seed);
     // top face
     cairo_rectangle(c.cr(), 0, 0, kTile, topHeight);
     c.Source(top);
@@ -214,7 +218,7 @@ void Roof(Canvas& c, Rgb tile, int end, bool hell) {
     }
     if (hell) {
         // glowing seams between the obsidian tiles
-        Losy los(0x5EA11);
+        Random los(0x5EA11);
         for (int k = 0; k < 6; ++k) {
             const double x = los.Range(left + 3, right - 3), y = los.Range(4, kTile - 6);
             c.Line(x, y, x + los.Range(-4, 4), y + 3, 0.8, Hex(0xE04010), 0.8);
@@ -362,7 +366,7 @@ void Draw(Canvas& c, int number) {
         break;
     case kObiektAkacja: {
         Trunk(c, kM, kM - 2, kTile - 3, 4, Hex(0x6A4A2C));
-        Losy los(seed);
+        Random los(seed);
         c.Ellipse(kM + 1, kM - 8, 22, 11);
         c.Source(Hex(0x3A4A18));
         cairo_fill(cr);
@@ -374,7 +378,7 @@ void Draw(Canvas& c, int number) {
         break;
     }
     case kObiektSuchyKrzak: {
-        Losy los(seed);
+        Random los(seed);
         for (int i = 0; i < 22; ++i) {
             const double a = los.Unit() * 2 * kPi, l = los.Range(8, 17);
             c.Line(kM, kM + 3, kM + std::cos(a) * l, kM + 3 + std::sin(a) * l * 0.8, 1.0,
@@ -400,7 +404,7 @@ void Draw(Canvas& c, int number) {
         cairo_stroke(cr);
         for (double y = kM; y < kTile - 4; y += 3.5)
             c.Line(kM - 1 + (y - kM) * 0.15, y, kM + 3 + (y - kM) * 0.15, y, 0.8, Hex(0x5A4028), 0.8);
-        Losy los(seed);
+        Random los(seed);
         for (int i = 0; i < 9; ++i) {
             const double a = i * 2 * kPi / 9 + los.Range(-0.2, 0.2);
             Frond(c, kM - 1, kM - 4, a, los.Range(15, 19), 5, Mix(Hex(0x2E7A2A), Hex(0x5AA03A), los.Unit()));
@@ -436,7 +440,7 @@ void Draw(Canvas& c, int number) {
         break;
     }
     case kObiektTrzcina: {
-        Losy los(seed);
+        Random los(seed);
         for (int i = 0; i < 26; ++i) {
             const double x = los.Range(8, 41), y = los.Range(14, 44), l = los.Range(8, 14),
                          lean = los.Range(-3, 3);
@@ -456,7 +460,7 @@ void Draw(Canvas& c, int number) {
         Rock(c, kM, kM + 1, 21, 18, Hex(0x7C7E82), seed, 3);
         break;
     case kObiektTurnia: {
-        Losy los(seed);
+        Random los(seed);
         const double pts[][2] = {{4, 40}, {8, 14}, {20, 5}, {36, 7}, {45, 22}, {44, 44}, {24, 47}};
         cairo_move_to(cr, pts[0][0], pts[0][1]);
         for (const auto& p : pts)
@@ -492,7 +496,7 @@ void Draw(Canvas& c, int number) {
         Crown(c, kM, kM - 3, 22, Hex(0x1E6A2E), seed, 11);
         break;
     case kObiektPaproc: {
-        Losy los(seed);
+        Random los(seed);
         for (int i = 0; i < 8; ++i)
             Frond(c, kM, kM + 2, i * kPi / 4 + 0.3, los.Range(13, 18), 4.2,
                   Mix(Hex(0x2A7A30), Hex(0x4EA040), los.Unit()));
@@ -500,7 +504,7 @@ void Draw(Canvas& c, int number) {
     }
     case kObiektLiany: {
         Tree(c, Hex(0x2A6A2A), Hex(0x4A3A26), 20, 7, seed);
-        Losy los(seed + 1);
+        Random los(seed + 1);
         for (int i = 0; i < 6; ++i) {
             const double x = los.Range(10, 40), y = los.Range(10, 26), l = los.Range(10, 20);
             cairo_move_to(cr, x, y);
@@ -515,7 +519,7 @@ void Draw(Canvas& c, int number) {
         break;
     }
     case kObiektMartweDrzewo: {
-        Losy los(seed);
+        Random los(seed);
         struct B {
             double x, y, a, l, w;
         };
@@ -674,7 +678,7 @@ void Draw(Canvas& c, int number) {
         c.Source(Hex(0x9A968E));
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        Losy los(seed);
+        Random los(seed);
         for (int i = 0; i < 16; ++i) {
             const double x = los.Range(11, 38), y = los.Range(14, 35);
             c.Circle(x + 0.6, y + 0.8, 2.3);
@@ -785,7 +789,7 @@ void Draw(Canvas& c, int number) {
         Flame(c, kM, kM - 9, 3);
         break;
     case kObiektRuiny: {
-        Losy los(seed);
+        Random los(seed);
         for (int row = 0; row < 3; ++row) {
             const int blocks = 4 - row - (row == 2 ? 1 : 0);
             for (int k = 0; k < blocks; ++k) {
@@ -817,7 +821,7 @@ void Draw(Canvas& c, int number) {
         break;
     }
     case kObiektGruz: {
-        Losy los(seed);
+        Random los(seed);
         for (int i = 0; i < 14; ++i) {
             const double x = kM + los.Range(-15, 15), y = kM + 4 + los.Range(-12, 12),
                          r = los.Range(3, 7) * (1 - i / 20.0);
@@ -904,7 +908,7 @@ void Draw(Canvas& c, int number) {
         c.Line(kM + 2, kM + 6, kM + 3, kTile - 4, 7, Hex(0xE0D8C0));
         c.Ellipse(kM, kM - 3, 20, 16);
         c.FillLit(kM, kM - 3, 20, Hex(0xB02A3A));
-        Losy los(seed);
+        Random los(seed);
         for (int i = 0; i < 8; ++i) {
             const double a = los.Unit() * 2 * kPi, d = los.Range(3, 14);
             c.Ellipse(kM + std::cos(a) * d, kM - 3 + std::sin(a) * d * 0.8, 2.6, 2.1);
@@ -933,7 +937,7 @@ void Draw(Canvas& c, int number) {
             cairo_fill(cr);
             c.Line(x - 0.7, 2, x - 2, 10, 0.7, Hex(0x8A6A7A), 0.7);
         }
-        Losy los(seed);
+        Random los(seed);
         for (int k = 0; k < 4; ++k) {
             const double x = los.Range(4, 44), y = los.Range(16, 44);
             c.Line(x, y, x + 3, y + 2, 0.8, Hex(0xE04010), 0.8);
@@ -970,7 +974,7 @@ void HouseFront(Canvas& c, int what, bool hell) {
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     // footing
-    Losy los(hell ? 77u : 7u);
+    Random los(hell ? 77u : 7u);
     for (double x = -4; x < kTile; x += 9) {
         c.RoundedRect(x + 0.5, kTile - 8, 8, 7.5, 1.5);
         c.Source(Mix(Hex(0x7A7670), Hex(0x9A968E), los.Unit()));

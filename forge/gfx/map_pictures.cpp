@@ -6,19 +6,22 @@
 #include <memory>
 
 #include "engine/file_io.h"
-#include "forge/gfx/map_canvas.h"
 #include "forge/gfx/map_grunty.h"
 #include "forge/gfx/map_obiekty.h"
 #include "forge/gfx/map_podglad.h"
 #include "forge/gfx/map_postacie.h"
 #include "forge/gfx/map_swiat.h"
 #include "forge/gfx/map_znaki.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
 #include "forge/world/obiekty.h"
 #include "world/mapa.h"
 
 namespace {
 
 using namespace mapgfx;
+using namespace kit;
 
 constexpr int kColumns = 10; // 490 pixels: the sheets fit a 512-wide texture
 

@@ -11,6 +11,8 @@ class TMapa;
 
 // The items of Gfx/Mapa.oil, in list order.
 namespace mapgfx {
+inline constexpr int kTile = 49; // a map cell, and every map tile
+
 inline constexpr int kItemGrunty = 0;
 inline constexpr int kItemObiekty = 1;
 inline constexpr int kItemPostacie = 2;

@@ -7,11 +7,14 @@
 
 #include "engine/file_io.h"
 #include "engine/png_codec.h"
-#include "forge/gfx/map_canvas.h"
 #include "forge/gfx/map_pictures.h"
 #include "forge/gfx/map_scena.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
 
 namespace mapgfx {
+using namespace kit;
 namespace {
 
 bool SavePng(const std::string& file, const Image& picture) {

@@ -9,10 +9,14 @@
 #include <numbers>
 #include <string>
 
-#include "forge/gfx/map_canvas.h"
+#include "forge/gfx/map_pictures.h"
 #include "forge/gfx/map_wyglad.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
 
 namespace mapgfx {
+using namespace kit;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -448,7 +452,7 @@ void DrawBeast(Canvas& c, const Wyglad& w, int frame, bool special) {
     Body(c, cx, cy, 11 * s, fur);
     if (w.wariant == 3 || w.wariant == 4) {
         // spots or stripes
-        Losy los(static_cast<std::uint64_t>(w.wariant));
+        Random los(static_cast<std::uint64_t>(w.wariant));
         cairo_save(cr);
         c.Ellipse(cx, cy, 7.2 * s, 11.5 * s);
         cairo_clip(cr);
@@ -748,7 +752,7 @@ void DrawElemental(Canvas& c, const Wyglad& w, int frame, bool special) {
     cairo_t* cr = c.cr();
     const double s = w.rozmiar, cx = kTile / 2.0, cy = kTile / 2.0;
     Aura(c, cx, cy, 22 * s, special ? w.moc : w.cialo);
-    Losy los(static_cast<std::uint64_t>(frame) + 11);
+    Random los(static_cast<std::uint64_t>(frame) + 11);
     for (int k = 0; k < 9; ++k) {
         const double a = k * 2 * kPi / 9 + frame * 0.35;
         const double r = 11 * s + los.Range(-2, 3);

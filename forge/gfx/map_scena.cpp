@@ -11,14 +11,17 @@
 
 #include "engine/image_list.h"
 #include "engine/screen.h"
-#include "forge/gfx/map_canvas.h"
 #include "forge/gfx/map_pictures.h"
 #include "forge/gfx/map_postacie.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
 #include "forge/world/obiekty.h"
 #include "forge/world/przejscia_gruntow.h"
 #include "world/mapa.h"
 
 namespace mapgfx {
+using namespace kit;
 namespace {
 
 using namespace obiekty;
@@ -464,7 +467,7 @@ Widok WidokSwiata(const TMapa& m, int mapa, int r, int c, const std::array<std::
     w.kameraX = std::clamp(c * kBokPola + 24 - 320, 0, kMaxKameraX);
     w.kameraY = std::clamp(r * kBokPola + 24 - 215, 0, kMaxKameraY);
     const int sx = w.kameraX / kBokPola, sy = w.kameraY / kBokPola;
-    Losy los(static_cast<std::uint64_t>(r * 256 + c));
+    Random los(static_cast<std::uint64_t>(r * 256 + c));
     for (int rr = sy; rr <= sy + 9 && rr < kBokMapy; ++rr) {
         for (int cc = sx; cc <= sx + 14 && cc < kBokMapy; ++cc) {
             if (mapa == 0 && rr == 0 && cc == 0) continue;

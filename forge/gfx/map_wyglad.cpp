@@ -1072,7 +1072,7 @@ Wyglad WygladKlasy(int klasa, std::string_view name) {
     Wyglad w = found != nullptr ? found->wyglad() : WedlugNumeru(klasa);
     // Two classes with the same figure still differ a little: a tint from the class number.
     if (found != nullptr && klasa > 4) {
-        const double t = static_cast<double>(Hash3(static_cast<std::uint32_t>(klasa), 3, 9) % 100) / 100.0;
+        const double t = static_cast<double>(Hash(static_cast<std::uint32_t>(klasa), 3, 9) % 100) / 100.0;
         w.cialo = Mix(w.cialo, Hex(0x808080), (t - 0.5) * 0.2);
     }
     return w;

@@ -5,9 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "forge/gfx/map_canvas.h"
+#include "forge/gfx/map_pictures.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
 
 namespace mapgfx {
+using namespace kit;
 
 enum class Ksztalt { Czlowiek, Zwierz, Pajak, Skorpion, Waz, Skrzydlaty, Sluz, Krab, Smok, Zywiolak, Duch };
 enum class Bron {

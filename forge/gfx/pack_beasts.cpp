@@ -155,7 +155,7 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
     cairo_save(cr);
     cairo_clip_preserve(cr);
     if (L.stripes || L.spots) {
-        Rng rng(L.seed * 13 + 5);
+        Random rng(L.seed * 13 + 5);
         for (int k = 0; k < (L.stripes ? 7 : 14); ++k) {
             const double x = -hl - R * 0.6 + k * (L.stripes ? (bodyLen + R) / 6.5 : (bodyLen + R) / 13.0);
             if (L.stripes) {
@@ -165,8 +165,8 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
                 cairo_set_line_width(cr, 4);
                 cairo_stroke(cr);
             } else {
-                cairo_arc(cr, x + rng.Uniform(-3, 3), rng.Uniform(-R * 0.7, R * 0.3), rng.Uniform(2.5, 4.5),
-                          0, 2 * M_PI);
+                cairo_arc(cr, x + rng.Range(-3, 3), rng.Range(-R * 0.7, R * 0.3), rng.Range(2.5, 4.5), 0,
+                          2 * M_PI);
                 SetRgb(cr, Darker(L.skin, 0.5), 0.8);
                 cairo_fill(cr);
             }
@@ -422,10 +422,10 @@ void DrawCrawler(cairo_t* cr, const FighterLook& L, int frame) {
         cairo_arc(cr, 0, 0, 46 * s, 0, 2 * M_PI);
         cairo_restore(cr);
         ShadePath(cr, L.skin, body + V{-40, -40}, body + V{40, 20});
-        Rng rng(L.seed);
+        Random rng(L.seed);
         for (int k = 0; k < 6; ++k) {
-            const V b = body + V{rng.Uniform(-30, 30), rng.Uniform(-26, -8)};
-            cairo_arc(cr, b.x, b.y, rng.Uniform(2, 4), 0, 2 * M_PI);
+            const V b = body + V{rng.Range(-30, 30), rng.Range(-26, -8)};
+            cairo_arc(cr, b.x, b.y, rng.Range(2, 4), 0, 2 * M_PI);
             SetRgb(cr, Lighter(L.skin, 0.3));
             cairo_fill(cr);
         }

@@ -677,14 +677,14 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
                 cairo_stroke(cr);
             }
         } else if (L.covering == Covering::Scales || L.covering == Covering::Stone) {
-            Rng rng(L.seed * 7 + 3);
+            Random rng(L.seed * 7 + 3);
             for (int k = 0; k < 9; ++k) {
-                const V s = hip + tdir * rng.Uniform(6, B.torso - 6) + n * rng.Uniform(-hw * 0.6, hw * 0.8);
+                const V s = hip + tdir * rng.Range(6, B.torso - 6) + n * rng.Range(-hw * 0.6, hw * 0.8);
                 if (L.covering == Covering::Scales) {
                     cairo_arc(cr, s.x, s.y, 2.4, 0, M_PI);
                 } else {
                     MoveTo(cr, s);
-                    LineTo(cr, s + V{rng.Uniform(-5, 5), rng.Uniform(3, 7)});
+                    LineTo(cr, s + V{rng.Range(-5, 5), rng.Range(3, 7)});
                 }
                 SetRgb(cr, Darker(L.skin, 0.4));
                 cairo_set_line_width(cr, 1.2);
@@ -842,7 +842,7 @@ Image FighterStrip(const FighterLook& look) {
         DrawFighter(canvas.cr(), look, f);
         cairo_restore(canvas.cr());
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 } // namespace gfx

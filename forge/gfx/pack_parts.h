@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "forge/gfx/pack_figures.h"
-#include "forge/gfx/system_canvas.h"
+#include "forge/gfx/system_style.h"
 
 namespace gfx::parts {
 

@@ -897,8 +897,8 @@ FighterLook LookForClass(int klasa, const std::string& name, bool specialised) {
     L.seed = HashName(name, klasa) | 1u;
     // Classes that share a kind still differ a little: a seeded shift of the main colours.
     if (klasa > 4 && klasa != 16) {
-        Rng rng(L.seed);
-        const double t = rng.Uniform(0.0, 0.2);
+        Random rng(L.seed);
+        const double t = rng.Range(0.0, 0.2);
         L.cloth = Mix(L.cloth, Hex(rng.Next() & 0xFFFFFF), t);
         L.skin = Mix(L.skin, Hex(rng.Next() & 0xFFFFFF), t * 0.5);
     }

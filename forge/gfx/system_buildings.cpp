@@ -1,8 +1,8 @@
 // The six town buildings, each a small framed scene with its trade's sign.
 #include <cmath>
 
-#include "forge/gfx/system_canvas.h"
 #include "forge/gfx/system_scenes.h"
+#include "forge/gfx/system_style.h"
 #include "forge/gfx/system_symbols.h"
 
 namespace gfx {
@@ -341,9 +341,9 @@ Image BuildingPicture(int kind) {
         cairo_save(cr);
         RoundedRect(cr, 2, 2, w - 7, h - 7, 11);
         cairo_clip(cr);
-        Rng rng(91);
+        Random rng(91);
         for (int k = 0; k < 20; ++k) {
-            cairo_arc(cr, rng.Uniform(10, 280), rng.Uniform(10, 90), rng.Uniform(0.6, 1.4), 0, 2 * M_PI);
+            cairo_arc(cr, rng.Range(10, 280), rng.Range(10, 90), rng.Range(0.6, 1.4), 0, 2 * M_PI);
             Fill(cr, Hex(0xFFFFE0), 0.8);
         }
         for (int k = 0; k < 5; ++k) {
@@ -399,7 +399,7 @@ Image BuildingPicture(int kind) {
     }
     }
     SceneRim(cr, w, h);
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 } // namespace gfx

@@ -18,7 +18,7 @@
 #include "forge/builtin_pictures.h"
 #include "forge/gfx/pack_figures.h"
 #include "forge/gfx/pack_roster.h"
-#include "forge/gfx/system_canvas.h"
+#include "forge/gfx/system_style.h"
 
 namespace gfx {
 namespace {
@@ -112,20 +112,7 @@ void Label(cairo_t* cr, double x, double y, const std::string& text, double size
 
 cairo_surface_t* Surface(const Image& img) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.width, img.height);
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < img.height; ++y) {
-        for (int x = 0; x < img.width; ++x) {
-            const std::uint32_t p = img.at(x, y);
-            const std::uint32_t a = p >> 24;
-            auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            const std::uint32_t q =
-                (a << 24) | (pre((p >> 16) & 0xFF) << 16) | (pre((p >> 8) & 0xFF) << 8) | pre(p & 0xFF);
-            std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, &q, 4);
-        }
-    }
-    cairo_surface_mark_dirty(s);
+    PutIntoSurface(s, img);
     return s;
 }
 
@@ -191,7 +178,7 @@ Image SystemSheet(const std::vector<OilItem>& items) {
                       it.picture.height, it.tileWidth, it.tileHeight);
         Label(cr, p.x, p.y + 10, label, 9.5);
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 Image PacksSheet(const std::vector<FightingClass>& classes, const std::vector<int>& sample) {
@@ -231,7 +218,7 @@ Image PacksSheet(const std::vector<FightingClass>& classes, const std::vector<in
             ++row;
         }
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // The game's text operation: the big sheet overlaps its glyphs by a pixel and is drawn a pixel

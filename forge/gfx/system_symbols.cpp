@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "forge/gfx/system_canvas.h"
+#include "forge/gfx/system_style.h"
 
 namespace gfx {
 namespace {
