@@ -3,8 +3,8 @@
 //   forge builtin --out DIR [--fonts DIR]        DIR/init_grafa_data.cpp: the built-in pictures
 //   forge preview-font --out FILE [--fonts DIR]  a PNG proof sheet of the font and the draw forms
 //   forge world --content DIR --out GAME --review DIR    World.map and its overview
-//   forge map-gfx --out GAME --review DIR                Gfx/Mapa.oil
-//   forge system-gfx --out GAME --review DIR             Gfx/System.oil and the combat packs
+//   forge map-gfx --content DIR --out GAME --review DIR      Gfx/Mapa.oil
+//   forge system-gfx --content DIR --out GAME --review DIR   Gfx/System.oil and the combat packs
 //   forge audio --content DIR --out GAME                 Sfx/
 //   forge texts --content DIR --out GAME                 Txt/
 //   forge icons --out DIR                                the desktop icons (PNG sizes, SVG)
@@ -31,8 +31,8 @@ int Usage() {
     std::fprintf(stderr, "usage: forge builtin --out DIR [--fonts DIR]\n"
                          "       forge preview-font --out FILE.png [--fonts DIR]\n"
                          "       forge world --content DIR --out GAME --review DIR\n"
-                         "       forge map-gfx --out GAME --review DIR\n"
-                         "       forge system-gfx --out GAME --review DIR\n"
+                         "       forge map-gfx --content DIR --out GAME --review DIR\n"
+                         "       forge system-gfx --content DIR --out GAME --review DIR\n"
                          "       forge icons --out DIR\n"
                          "       forge audio --content DIR --out GAME\n"
                          "       forge texts --content DIR --out GAME\n");
@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (command == "world") return ForgeWorld(content, out, review);
-        if (command == "map-gfx") return ForgeMapPictures(out, review);
-        if (command == "system-gfx") return ForgeSystemPictures(out, review);
+        if (command == "map-gfx") return ForgeMapPictures(content, out, review);
+        if (command == "system-gfx") return ForgeSystemPictures(content, out, review);
         if (command == "audio") return ForgeAudio(content, out);
         if (command == "icons") return ForgeIcons(out) ? 0 : 1;
         if (command == "texts") return ForgeTexts(content, out);

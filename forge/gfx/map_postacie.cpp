@@ -798,14 +798,64 @@ void DrawGhost(Canvas& c, const Wyglad& w, int frame, bool special) {
 
 } // namespace
 
+namespace {
+
+// Code page 1250 capitals folded to plain ASCII (Ą → A, Ł → L, ...), for matching words.
+std::string Zloz(std::string_view name) {
+    std::string out;
+    for (char ch : name) {
+        switch (static_cast<unsigned char>(ch)) {
+        case 0xA5:
+        case 0xB9:
+            out += 'A';
+            break;
+        case 0xC6:
+        case 0xE6:
+            out += 'C';
+            break;
+        case 0xCA:
+        case 0xEA:
+            out += 'E';
+            break;
+        case 0xA3:
+        case 0xB3:
+            out += 'L';
+            break;
+        case 0xD1:
+        case 0xF1:
+            out += 'N';
+            break;
+        case 0xD3:
+        case 0xF3:
+            out += 'O';
+            break;
+        case 0x8C:
+        case 0x9C:
+            out += 'S';
+            break;
+        case 0x8F:
+        case 0x9F:
+        case 0xAF:
+        case 0xBF:
+            out += 'Z';
+            break;
+        default:
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 int KlasaWedlugSlowa(const std::array<std::string, 256>& names, std::string_view word, int fallback) {
     for (int k = 5; k < 256; ++k)
         if (Zloz(names[static_cast<std::size_t>(k)]).find(word) != std::string::npos) return k;
     return fallback;
 }
 
-Image CharacterFrame(int klasa, std::string_view name, int frame, bool special) {
-    Wyglad w = WygladKlasy(klasa, name);
+Image CharacterFrame(const Wyglad& look, int frame, bool special) {
+    Wyglad w = look;
     // People and beasts are drawn a size larger than their proportions are written in.
     if (w.ksztalt == Ksztalt::Czlowiek || w.ksztalt == Ksztalt::Zwierz)
         w.rozmiar = std::min(w.rozmiar * 1.2, 1.5);

@@ -1,6 +1,6 @@
 #pragma once
-// What a class looks like on the map: its build, colours and belongings. Found from the words of
-// the class's name (WILK, KOWAL, ...) where they name a figure, otherwise from its number.
+// What a class looks like on the map: its build, colours and belongings (authored per class in
+// the content's looks, forge/gfx/wyglady_klas.h).
 #include <array>
 #include <string>
 #include <string_view>
@@ -69,12 +69,5 @@ struct Wyglad {
     bool kly = false;    // tusks or fangs
     int wariant = 0;     // a small choice inside a build (ears, legs...)
 };
-
-// Code page 1250 capitals folded to plain ASCII (Ą → A, Ł → L, ...), for matching words.
-std::string Zloz(std::string_view name);
-
-// The figure of a class: heroes 1..4 always look like themselves; other classes by the first
-// word of their name that names a figure; otherwise by number.
-Wyglad WygladKlasy(int klasa, std::string_view name);
 
 } // namespace mapgfx

@@ -610,7 +610,8 @@ OilItem Item(const char* name, Image picture, int tileW = 0, int tileH = 0) {
 
 } // namespace
 
-std::vector<OilItem> SystemPictureItems(const std::string& fontFolder, const std::vector<int>& extraFlashes) {
+std::vector<OilItem> SystemPictureItems(const std::string& fontFolder, const wyglady::TWyglady& looks,
+                                        const std::vector<int>& extraFlashes) {
     std::vector<OilItem> items;
     items.reserve(kSysItemCount);
     items.push_back(Item("Kursor", Cursors(), 23, 23));
@@ -635,8 +636,10 @@ std::vector<OilItem> SystemPictureItems(const std::string& fontFolder, const std
         items.push_back(Item(kBuildingNames[kind - 1], BuildingPicture(kind)));
     items.push_back(Item("Tytul", TitlePicture(fontFolder)));
     items.push_back(Item("Przycisk", MenuButton(), 288, 44));
-    items.push_back(Item("MenuLewy", MenuSidePicture(false)));
-    items.push_back(Item("MenuPrawy", MenuSidePicture(true)));
+    items.push_back(Item(
+        "MenuLewy", MenuSidePicture(false, wyglady::Wojownik(wyglady::WygladKlasy(looks, 1), 1, "", true))));
+    items.push_back(Item("MenuPrawy", MenuSidePicture(true, wyglady::Wojownik(wyglady::WygladKlasy(looks, 30),
+                                                                              30, "", true))));
     static constexpr const char* kRegionNames[6] = {"Las", "Sawanna", "Plaza", "Gory", "Dzungla", "Pieklo"};
     for (int r = 27; r <= 32; ++r)
         items.push_back(Item(kRegionNames[r - 27], Background(r), 640, 342));

@@ -17,7 +17,6 @@
 #include "engine/screen.h"
 #include "forge/builtin_pictures.h"
 #include "forge/gfx/pack_figures.h"
-#include "forge/gfx/pack_roster.h"
 #include "forge/gfx/system_style.h"
 
 namespace gfx {
@@ -181,7 +180,8 @@ Image SystemSheet(const std::vector<OilItem>& items) {
     return canvas.ToImage();
 }
 
-Image PacksSheet(const std::vector<FightingClass>& classes, const std::vector<int>& sample) {
+Image PacksSheet(const std::vector<FightingClass>& classes, const std::vector<int>& sample,
+                 const wyglady::TWyglady& looks) {
     const double scale = 0.5;
     const int rowH = static_cast<int>(kFighterTile * scale) + 4;
     const int width = static_cast<int>(kFighterTile * scale * kFighterFrames) + 170;
@@ -203,7 +203,7 @@ Image PacksSheet(const std::vector<FightingClass>& classes, const std::vector<in
             cairo_save(cr);
             cairo_translate(cr, 160, y);
             cairo_scale(cr, scale, scale);
-            const FighterLook look = LookForClass(k, name, special == 1);
+            const FighterLook look = wyglady::Wojownik(wyglady::WygladKlasy(looks, k), k, name, special == 1);
             for (int f = 0; f < kFighterFrames; ++f) {
                 cairo_save(cr);
                 cairo_translate(cr, f * kFighterTile, 0);
@@ -212,7 +212,7 @@ Image PacksSheet(const std::vector<FightingClass>& classes, const std::vector<in
             }
             cairo_restore(cr);
             char label[64];
-            std::snprintf(label, sizeof label, "%03d %s%s", k, LookLabel(k, name).c_str(),
+            std::snprintf(label, sizeof label, "%03d %s%s", k, wyglady::WygladKlasy(looks, k).opis.c_str(),
                           special ? " (S)" : "");
             Label(cr, 8, y + 60, label, 12);
             ++row;
@@ -260,7 +260,8 @@ struct MockFight {
     const char* message;
 };
 
-void DrawMock(TOmegaScreen& screen, TOmegaImageList& sys, TOmegaBitmapFont& font, const MockFight& m) {
+void DrawMock(TOmegaScreen& screen, TOmegaImageList& sys, TOmegaBitmapFont& font, const MockFight& m,
+              const wyglady::TWyglady& looks) {
     screen.ClearScreen(0, 0, 0, 255);
     screen.SetAntiAliasing(false);
     sys.GetItem(m.background).Draw(0, 0, -1, 0);
@@ -268,7 +269,7 @@ void DrawMock(TOmegaScreen& screen, TOmegaImageList& sys, TOmegaBitmapFont& font
 
     auto fighter = [&](int klasa, bool special, int frame, int x, bool mirrored) {
         sys.GetItem(kSysShadow).Draw(static_cast<float>(x + 30), 324, -1, 7);
-        TOmegaImageList pack = ToList(CombatPack(klasa, {}));
+        TOmegaImageList pack = ToList(CombatPack(klasa, {}, wyglady::WygladKlasy(looks, klasa)));
         pack.Init(&screen);
         DrawParams p;
         p.mirror = mirrored ? kMirrorHorizontal : 0;
@@ -342,7 +343,7 @@ void DrawMock(TOmegaScreen& screen, TOmegaImageList& sys, TOmegaBitmapFont& font
     sys.GetItem(kSysCursor).Draw(250, 375, 0, 0);
 }
 
-Image CombatMock(const std::vector<OilItem>& systemItems) {
+Image CombatMock(const std::vector<OilItem>& systemItems, const wyglady::TWyglady& looks) {
     TOmegaScreen screen;
     screen.Init();
     screen.SetAntiAliasing(true);
@@ -369,7 +370,7 @@ Image CombatMock(const std::vector<OilItem>& systemItems) {
     Image sheet(TOmegaScreen::kWidth, TOmegaScreen::kHeight * 3);
     screen.BeginRender();
     for (int i = 0; i < 3; ++i) {
-        DrawMock(screen, sys, font, fights[i]);
+        DrawMock(screen, sys, font, fights[i], looks);
         std::copy(screen.Frame().pixels.begin(), screen.Frame().pixels.end(),
                   sheet.pixels.begin() +
                       static_cast<std::ptrdiff_t>(i) * TOmegaScreen::kWidth * TOmegaScreen::kHeight);
@@ -541,7 +542,8 @@ std::string ValidateSystemPictures(const std::string& gameDir, const std::vector
 }
 
 void WriteSystemReview(const std::string& gameDir, const std::string& reviewDir,
-                       const std::vector<OilItem>& systemItems, const std::vector<FightingClass>& classes) {
+                       const std::vector<OilItem>& systemItems, const std::vector<FightingClass>& classes,
+                       const wyglady::TWyglady& looks) {
     (void)gameDir;
     std::error_code ignored;
     std::filesystem::create_directories(reviewDir, ignored);
@@ -553,8 +555,8 @@ void WriteSystemReview(const std::string& gameDir, const std::string& reviewDir,
             sample.push_back(k);
         }
     }
-    WritePng(reviewDir + "/packs-sheet.png", PacksSheet(classes, sample));
-    WritePng(reviewDir + "/combat-mock.png", CombatMock(systemItems));
+    WritePng(reviewDir + "/packs-sheet.png", PacksSheet(classes, sample, looks));
+    WritePng(reviewDir + "/combat-mock.png", CombatMock(systemItems, looks));
     WritePng(reviewDir + "/screens-mock.png", ScreensMock(systemItems));
 }
 

@@ -15,6 +15,7 @@ std::string ValidateSystemPictures(const std::string& gameDir, const std::vector
 // reviewDir/system-sheet.png (every item), packs-sheet.png (a sample of figures) and
 // combat-mock.png (a fight drawn with the game's own screen and image lists).
 void WriteSystemReview(const std::string& gameDir, const std::string& reviewDir,
-                       const std::vector<OilItem>& systemItems, const std::vector<FightingClass>& classes);
+                       const std::vector<OilItem>& systemItems, const std::vector<FightingClass>& classes,
+                       const wyglady::TWyglady& looks);
 
 } // namespace gfx

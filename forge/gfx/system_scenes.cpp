@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "forge/gfx/pack_figures.h"
-#include "forge/gfx/pack_roster.h"
 #include "forge/gfx/system_style.h"
 #include "forge/gfx/system_symbols.h"
 
@@ -588,7 +587,7 @@ Image TitlePicture(const std::string& fontFolder) {
     return canvas.ToImage();
 }
 
-Image MenuSidePicture(bool right) {
+Image MenuSidePicture(bool right, const FighterLook& figure) {
     constexpr int w = 141, h = 215;
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
@@ -627,11 +626,10 @@ Image MenuSidePicture(bool right) {
         Ridge(cr, 6, h - 30, 26, 0.04, Hex(0x1E2A40), Hex(0x141C2C), 0.4, w, h);
     }
     // The figure: the hero on the left, the lord of hell on the right.
-    const FighterLook look = LookForClass(right ? 30 : 1, {}, true);
     const double k = right ? 0.84 : 0.72;
     cairo_translate(cr, w / 2.0 - kFighterTile / 2.0 * k + (right ? -6 : 4), h - 8 - kFighterGround * k);
     cairo_scale(cr, k, k);
-    DrawFighter(cr, look, right ? 3 : 0);
+    DrawFighter(cr, figure, right ? 3 : 0);
     cairo_restore(cr);
     arch(5);
     cairo_set_source_rgba(cr, 0.2, 0.12, 0.02, 0.9);
