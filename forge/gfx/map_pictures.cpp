@@ -161,8 +161,7 @@ int ForgeMapPictures(const std::string& contentDir, const std::string& gameDir,
             return 1;
         }
     }
-    if (!reviewDir.empty() && !WriteMapReview(items, haveWorld ? world.get() : nullptr,
-                                              haveWorld ? classes.get() : nullptr, reviewDir)) {
+    if (!reviewDir.empty() && !WriteMapReview(items, reviewDir)) {
         std::fprintf(stderr, "forge map-gfx: cannot write the review pictures into %s\n", reviewDir.c_str());
         return 1;
     }

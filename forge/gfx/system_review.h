@@ -12,8 +12,7 @@ namespace gfx {
 // size it is drawn with, and every class's pack loads as its own class. Empty when all is well.
 std::string ValidateSystemPictures(const std::string& gameDir, const std::vector<FightingClass>& classes);
 
-// reviewDir/system-sheet.png (every item), packs-sheet.png (a sample of figures) and
-// combat-mock.png (a fight drawn with the game's own screen and image lists).
+// reviewDir/system-sheet.png (every item) and packs-sheet.png (a sample of figures).
 void WriteSystemReview(const std::string& gameDir, const std::string& reviewDir,
                        const std::vector<OilItem>& systemItems, const std::vector<FightingClass>& classes,
                        const wyglady::TWyglady& looks);
