@@ -252,6 +252,10 @@ void WriteSystemReview(const std::string& gameDir, const std::string& reviewDir,
         }
     }
     WritePng(reviewDir + "/packs-sheet.png", PacksSheet(classes, sample, looks));
+    std::vector<int> people;
+    for (const FightingClass& c : classes)
+        if (c.klasa > 30) people.push_back(c.klasa);
+    if (!people.empty()) WritePng(reviewDir + "/packs-sheet-people.png", PacksSheet(classes, people, looks));
 }
 
 } // namespace gfx

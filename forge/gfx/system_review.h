@@ -12,7 +12,8 @@ namespace gfx {
 // size it is drawn with, and every class's pack loads as its own class. Empty when all is well.
 std::string ValidateSystemPictures(const std::string& gameDir, const std::vector<FightingClass>& classes);
 
-// reviewDir/system-sheet.png (every item) and packs-sheet.png (a sample of figures).
+// reviewDir/system-sheet.png (every item), packs-sheet.png (a sample of the bestiary) and
+// packs-sheet-people.png (the townspeople).
 void WriteSystemReview(const std::string& gameDir, const std::string& reviewDir,
                        const std::vector<OilItem>& systemItems, const std::vector<FightingClass>& classes,
                        const wyglady::TWyglady& looks);
