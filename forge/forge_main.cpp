@@ -1,7 +1,7 @@
 // The forge: makes the game's data at build time.
 //
 //   forge builtin --out DIR [--fonts DIR]        DIR/init_grafa_data.cpp: the built-in pictures
-//   forge preview-font --out FILE [--fonts DIR]  a PNG proof sheet of the font and the draw forms
+//   forge font-review --out FILE [--fonts DIR]  a PNG proof sheet of the font and the draw forms
 //   forge world --content DIR --out GAME --review DIR    World.map and its overview
 //   forge map-gfx --content DIR --out GAME --review DIR      Gfx/Mapa.oil
 //   forge system-gfx --content DIR --out GAME --review DIR   Gfx/System.oil and the combat packs
@@ -19,9 +19,9 @@
 #include "forge/app_icon.h"
 #include "forge/audio/audio_forge.h"
 #include "forge/builtin_pictures.h"
+#include "forge/font_review.h"
 #include "forge/gfx/map_pictures.h"
 #include "forge/gfx/system_pictures.h"
-#include "forge/preview.h"
 #include "forge/texts/texts_forge.h"
 #include "forge/world/world_forge.h"
 
@@ -29,7 +29,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: forge builtin --out DIR [--fonts DIR]\n"
-                         "       forge preview-font --out FILE.png [--fonts DIR]\n"
+                         "       forge font-review --out FILE.png [--fonts DIR]\n"
                          "       forge world --content DIR --out GAME --review DIR\n"
                          "       forge map-gfx --content DIR --out GAME --review DIR\n"
                          "       forge system-gfx --content DIR --out GAME --review DIR\n"
@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
         if (command == "audio") return ForgeAudio(content, out);
         if (command == "icons") return ForgeIcons(out) ? 0 : 1;
         if (command == "texts") return ForgeTexts(content, out);
-        if (command == "preview-font") {
-            const std::vector<std::uint8_t> png = EncodePng(RenderFontPreview(fonts));
+        if (command == "font-review") {
+            const std::vector<std::uint8_t> png = EncodePng(RenderFontReview(fonts));
             if (png.empty() || !WriteFileAtomically(out, png)) {
                 std::fprintf(stderr, "forge: cannot write %s\n", out.c_str());
                 return 1;

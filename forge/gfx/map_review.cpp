@@ -1,6 +1,6 @@
 // Review pictures of the map list. The contact sheets show every tile of an item at its own size
 // (and at twice its size for the small ones) over a chequered ground.
-#include "forge/gfx/map_podglad.h"
+#include "forge/gfx/map_review.h"
 
 #include <algorithm>
 

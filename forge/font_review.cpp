@@ -1,4 +1,4 @@
-#include "forge/preview.h"
+#include "forge/font_review.h"
 
 #include <cairo.h>
 
@@ -187,7 +187,7 @@ void DrawFormsFrame(TOmegaScreen& screen, TOmegaImageList& builtin, TOmegaImageL
 
 } // namespace
 
-Image RenderFontPreview(const std::string& fontFolder) {
+Image RenderFontReview(const std::string& fontFolder) {
     TOmegaScreen screen;
     screen.Init();
     screen.SetAntiAliasing(true);
