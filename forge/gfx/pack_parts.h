@@ -84,6 +84,10 @@ void DemonTail(cairo_t* cr, const FighterLook& L, V hip, double swing, double sh
 void Eye(cairo_t* cr, const FighterLook& L, V at, double r);
 void Horn(cairo_t* cr, V base, V dir, double len, double w, Rgb col);
 
+// What a fighter holds: the weapon in the hand (pointing along angleDeg), the shield at `at`.
+void DrawWeapon(cairo_t* cr, const FighterLook& L, V hand, double angleDeg, bool casting);
+void DrawShield(cairo_t* cr, const FighterLook& L, V at, double shade);
+
 // The four body plans, each in figure space: feet on the ground at y 0, facing +x.
 void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame);
 void DrawBeast(cairo_t* cr, const FighterLook& L, int frame);
