@@ -31,7 +31,19 @@ constexpr std::array<BPose, kFighterFrames> kBeastPoses = {{
 
 } // namespace
 
-void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
+// The geometry of a beast in one frame: its body axis and size, and where each leg's joints are.
+struct BeastFrame {
+    const FighterLook& L;
+    const BPose& P;
+    int frame;
+    bool dragon;
+    double bodyLen, R, legW, pitch;
+    V axis, centre, hip, shoulder;
+    V attach[4], knee[4], foot[4];
+};
+constexpr double kFar = 0.33; // the shade of the far side
+
+BeastFrame PoseBeast(const FighterLook& L, int frame) {
     const BPose& P = kBeastPoses[static_cast<std::size_t>(frame)];
     const bool dragon = L.longNeck;
     const double bodyLen = dragon ? 74 : 66;
@@ -66,74 +78,91 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
     }
     const V centre = lift;
     const V hip = hip0 + lift, shoulder = sh0 + lift;
-    const double far = 0.33;
 
-    auto drawLeg = [&](int i, double shade) {
-        const bool hind = i % 2 == 0;
-        std::vector<V> thigh;
-        for (int k = 0; k <= 8; ++k)
-            thigh.push_back(attach[i] + (knee[i] - attach[i]) * (k / 8.0));
-        TaperedTube(cr, thigh, legW * (hind ? 1.45 : 1.15), legW * 0.55, L.skin, shade);
-        Tube(cr, knee[i], foot[i], legW * 0.85, L.skin, shade);
-        Ball(cr, foot[i] + V{2, 0}, legW * 0.62, Darker(L.skin, 0.15), shade);
-        for (int c = 0; c < 2; ++c) {
-            const V t = foot[i] + V{legW * (0.5 + 0.3 * c), legW * 0.35};
-            MoveTo(cr, t);
-            LineTo(cr, t + V{3.5, 2});
-            cairo_set_source_rgb(cr, 0.93, 0.9, 0.8);
-            cairo_set_line_width(cr, 1.6);
-            cairo_stroke(cr);
-        }
-    };
+    BeastFrame B{L, P, frame, dragon, bodyLen, R, legW, pitch, axis, centre, hip, shoulder, {}, {}, {}};
+    for (int i = 0; i < 4; ++i) {
+        B.attach[i] = attach[i];
+        B.knee[i] = knee[i];
+        B.foot[i] = foot[i];
+    }
+    return B;
+}
 
-    if (L.aura || frame == 5) FxGlow(cr, centre.x, centre.y - 10, 110, L.magic, frame == 5 ? 0.3 : 0.15);
+// Leg i (0 far hind, 1 far front, 2 near hind, 3 near front): thigh, shin, paw and claws.
+void BeastLeg(cairo_t* cr, const BeastFrame& B, int i, double shade) {
+    const FighterLook& L = B.L;
+    const double legW = B.legW;
+    const V* attach = B.attach;
+    const V* knee = B.knee;
+    const V* foot = B.foot;
+    const bool hind = i % 2 == 0;
+    std::vector<V> thigh;
+    for (int k = 0; k <= 8; ++k)
+        thigh.push_back(attach[i] + (knee[i] - attach[i]) * (k / 8.0));
+    TaperedTube(cr, thigh, legW * (hind ? 1.45 : 1.15), legW * 0.55, L.skin, shade);
+    Tube(cr, knee[i], foot[i], legW * 0.85, L.skin, shade);
+    Ball(cr, foot[i] + V{2, 0}, legW * 0.62, Darker(L.skin, 0.15), shade);
+    for (int c = 0; c < 2; ++c) {
+        const V t = foot[i] + V{legW * (0.5 + 0.3 * c), legW * 0.35};
+        MoveTo(cr, t);
+        LineTo(cr, t + V{3.5, 2});
+        cairo_set_source_rgb(cr, 0.93, 0.9, 0.8);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+}
 
-    // Far wing and far legs.
-    if (L.batWings) Wing(cr, L, shoulder + V{-10, -R * 0.8}, P.wing, dragon ? 1.7 : 0.9, 0.3);
-    drawLeg(0, far);
-    drawLeg(1, far);
-
-    // Tail.
-    {
-        const V root = hip + axis * (-R * 0.6);
-        const double t = P.tail;
-        const double len = dragon ? 1.25 : 1.0;
-        const std::vector<V> pts = {root, root + V{-18 * len, 4 - t * 0.2}, root + V{-34 * len, -6 - t * 0.5},
-                                    root + V{-46 * len, -20 - t * 0.8}};
-        const auto path = Spline(pts, 7);
-        if (L.bushyTail && !dragon) {
-            TaperedTube(cr, path, 5, 9, L.skin, 0.05);
-            cairo_arc(cr, path.back().x, path.back().y, 7, 0, 2 * M_PI);
-            SetRgb(cr, Lighter(L.belly, 0.1));
-            cairo_fill(cr);
-        } else {
-            TaperedTube(cr, path, dragon ? 13 : 6, dragon ? 2.5 : 2, L.skin, 0.05, dragon);
-            if (dragon) {
-                const V tip = path.back();
-                const V d = Norm(path.back() - path[path.size() - 3]);
-                const V p = Perp(d);
-                MoveTo(cr, tip - d * 2);
-                LineTo(cr, tip + p * 9 - d * 6);
-                LineTo(cr, tip + d * 14);
-                LineTo(cr, tip - p * 9 - d * 6);
-                cairo_close_path(cr);
-                ShadePath(cr, L.trim, tip - V{8, 8}, tip + V{8, 8});
-            }
-        }
-        if (L.spikes) {
-            for (std::size_t k = 3; k + 2 < path.size(); k += 4) {
-                const V a = path[k];
-                const V d = Norm(path[k + 1] - path[k - 1]);
-                const V up = Perp(d) * ((d.x < 0) ? 1.0 : -1.0);
-                MoveTo(cr, a - d * 3);
-                LineTo(cr, a + up * 10);
-                LineTo(cr, a + d * 3);
-                cairo_close_path(cr);
-                ShadePath(cr, L.trim, a, a + up * 10, 0.1, 1);
-            }
+void BeastTail(cairo_t* cr, const BeastFrame& B) {
+    const FighterLook& L = B.L;
+    const BPose& P = B.P;
+    const bool dragon = B.dragon;
+    const double R = B.R;
+    const V axis = B.axis, hip = B.hip;
+    const V root = hip + axis * (-R * 0.6);
+    const double t = P.tail;
+    const double len = dragon ? 1.25 : 1.0;
+    const std::vector<V> pts = {root, root + V{-18 * len, 4 - t * 0.2}, root + V{-34 * len, -6 - t * 0.5},
+                                root + V{-46 * len, -20 - t * 0.8}};
+    const auto path = Spline(pts, 7);
+    if (L.bushyTail && !dragon) {
+        TaperedTube(cr, path, 5, 9, L.skin, 0.05);
+        cairo_arc(cr, path.back().x, path.back().y, 7, 0, 2 * M_PI);
+        SetRgb(cr, Lighter(L.belly, 0.1));
+        cairo_fill(cr);
+    } else {
+        TaperedTube(cr, path, dragon ? 13 : 6, dragon ? 2.5 : 2, L.skin, 0.05, dragon);
+        if (dragon) {
+            const V tip = path.back();
+            const V d = Norm(path.back() - path[path.size() - 3]);
+            const V p = Perp(d);
+            MoveTo(cr, tip - d * 2);
+            LineTo(cr, tip + p * 9 - d * 6);
+            LineTo(cr, tip + d * 14);
+            LineTo(cr, tip - p * 9 - d * 6);
+            cairo_close_path(cr);
+            ShadePath(cr, L.trim, tip - V{8, 8}, tip + V{8, 8});
         }
     }
+    if (L.spikes) {
+        for (std::size_t k = 3; k + 2 < path.size(); k += 4) {
+            const V a = path[k];
+            const V d = Norm(path[k + 1] - path[k - 1]);
+            const V up = Perp(d) * ((d.x < 0) ? 1.0 : -1.0);
+            MoveTo(cr, a - d * 3);
+            LineTo(cr, a + up * 10);
+            LineTo(cr, a + d * 3);
+            cairo_close_path(cr);
+            ShadePath(cr, L.trim, a, a + up * 10, 0.1, 1);
+        }
+    }
+}
 
+// The body along its axis, its pattern and what grows on its back; the near wing and legs.
+void BeastBody(cairo_t* cr, const BeastFrame& B) {
+    const FighterLook& L = B.L;
+    const int frame = B.frame;
+    const double R = B.R, bodyLen = B.bodyLen, pitch = B.pitch;
+    const V centre = B.centre;
     // Body.
     cairo_save(cr);
     cairo_translate(cr, centre.x, centre.y);
@@ -197,13 +226,16 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
         }
     }
     cairo_restore(cr);
+}
 
-    if (L.batWings && P.wing > 0.6)
-        Wing(cr, L, shoulder + V{-6, -R * 0.9}, P.wing * 0.8, dragon ? 1.5 : 0.9, 0);
-    drawLeg(2, 0);
-    drawLeg(3, 0);
-
-    // Neck and head.
+// The neck; returns where the head sits on it.
+V BeastNeck(cairo_t* cr, const BeastFrame& B) {
+    const FighterLook& L = B.L;
+    const BPose& P = B.P;
+    const bool dragon = B.dragon;
+    const double R = B.R, bodyLen = B.bodyLen, pitch = B.pitch;
+    const V axis = B.axis, centre = B.centre;
+    const double hl = bodyLen / 2;
     const V neckBase = centre + axis * (hl - R * 0.1) + Perp(axis) * (R * 0.45);
     const double neckLen = dragon ? 62 : 22;
     const V headBase = neckBase + Ahead(P.neck + pitch * 0.5 + (dragon ? 14 : 0)) * neckLen;
@@ -238,6 +270,15 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
             }
         }
     }
+    return headBase;
+}
+
+void BeastHead(cairo_t* cr, const BeastFrame& B, V headBase) {
+    const FighterLook& L = B.L;
+    const BPose& P = B.P;
+    const bool dragon = B.dragon;
+    const int frame = B.frame;
+    const double far = kFar;
     const double hr = (dragon ? 15 : 11.5) * std::sqrt(L.bulk);
     const double sn = (dragon ? 26 : 18) * L.snout;
     cairo_save(cr);
@@ -322,6 +363,23 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
         Flame(cr, mouth, Norm({1, 0.1}), frame == 4 ? 52 : 36, 8);
     }
     cairo_restore(cr);
+}
+
+void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
+    const BeastFrame B = PoseBeast(L, frame);
+    const BPose& P = B.P;
+    if (L.aura || frame == 5) FxGlow(cr, B.centre.x, B.centre.y - 10, 110, L.magic, frame == 5 ? 0.3 : 0.15);
+    // Far wing and far legs.
+    if (L.batWings) Wing(cr, L, B.shoulder + V{-10, -B.R * 0.8}, P.wing, B.dragon ? 1.7 : 0.9, 0.3);
+    BeastLeg(cr, B, 0, kFar);
+    BeastLeg(cr, B, 1, kFar);
+    BeastTail(cr, B);
+    BeastBody(cr, B);
+    if (L.batWings && P.wing > 0.6)
+        Wing(cr, L, B.shoulder + V{-6, -B.R * 0.9}, P.wing * 0.8, B.dragon ? 1.5 : 0.9, 0);
+    BeastLeg(cr, B, 2, 0);
+    BeastLeg(cr, B, 3, 0);
+    BeastHead(cr, B, BeastNeck(cr, B));
 }
 
 // ---------------------------------------------------------------------------------------------
