@@ -31,6 +31,32 @@ constexpr std::array<BPose, kFighterFrames> kBeastPoses = {{
 
 } // namespace
 
+// A soft limb along a path: its outline at half-width `half(t)` (t 0 at the root, 1 at the tip),
+// a round tip, filled in one lit shade, no segments showing.
+template <typename HalfWidth>
+void SoftLimb(cairo_t* cr, const std::vector<V>& path, HalfWidth half, Rgb col, double shade) {
+    const std::size_t n = path.size();
+    if (n < 2) return;
+    std::vector<V> left, right;
+    for (std::size_t k = 0; k < n; ++k) {
+        const V d = Norm(path[std::min(k + 1, n - 1)] - path[k == 0 ? 0 : k - 1]);
+        const double w = half(static_cast<double>(k) / static_cast<double>(n - 1));
+        left.push_back(path[k] + Perp(d) * w);
+        right.push_back(path[k] - Perp(d) * w);
+    }
+    MoveTo(cr, left[0]);
+    for (std::size_t k = 1; k < n; ++k)
+        LineTo(cr, left[k]);
+    const V tip = path[n - 1];
+    const V d = Norm(path[n - 1] - path[n - 2]);
+    const double w = half(1.0);
+    CurveTo(cr, left[n - 1] + d * (w * 1.3), right[n - 1] + d * (w * 1.3), right[n - 1]);
+    for (std::size_t k = n - 1; k-- > 0;)
+        LineTo(cr, right[k]);
+    cairo_close_path(cr);
+    ShadePath(cr, col, tip - V{w, w * 2}, path[0] + V{w, w}, shade, 1.3);
+}
+
 // The geometry of a beast in one frame: its body axis and size, and where each leg's joints are.
 struct BeastFrame {
     const FighterLook& L;
@@ -89,21 +115,35 @@ BeastFrame PoseBeast(const FighterLook& L, int frame) {
 }
 
 // Leg i (0 far hind, 1 far front, 2 near hind, 3 near front): thigh, shin, paw and claws.
+// Leg i (0 far hind, 1 far front, 2 near hind, 3 near front): one smooth limb from a rounded
+// haunch or shoulder, narrowing through the knee to the paw, and the claws.
 void BeastLeg(cairo_t* cr, const BeastFrame& B, int i, double shade) {
     const FighterLook& L = B.L;
     const double legW = B.legW;
-    const V* attach = B.attach;
-    const V* knee = B.knee;
-    const V* foot = B.foot;
     const bool hind = i % 2 == 0;
-    std::vector<V> thigh;
-    for (int k = 0; k <= 8; ++k)
-        thigh.push_back(attach[i] + (knee[i] - attach[i]) * (k / 8.0));
-    TaperedTube(cr, thigh, legW * (hind ? 1.45 : 1.15), legW * 0.55, L.skin, shade);
-    Tube(cr, knee[i], foot[i], legW * 0.85, L.skin, shade);
-    Ball(cr, foot[i] + V{2, 0}, legW * 0.62, Darker(L.skin, 0.15), shade);
+    const V a = B.attach[i], k = B.knee[i], f = B.foot[i];
+    const V d1 = Norm(k - a), d2 = Norm(f - k);
+    const V n1 = Perp(d1), n2 = Perp(d2), nk = Norm(n1 + n2);
+    const double l1 = Len(k - a), l2 = Len(f - k);
+    const double top = legW * (hind ? 0.95 : 0.75), atKnee = legW * 0.46, atPaw = legW * 0.36;
+    MoveTo(cr, a + n1 * top);
+    CurveTo(cr, a + n1 * top + d1 * (l1 * 0.45), k + nk * atKnee - d1 * (l1 * 0.3), k + nk * atKnee);
+    CurveTo(cr, k + nk * atKnee + d2 * (l2 * 0.35), f + n2 * atPaw - d2 * (l2 * 0.35), f + n2 * atPaw);
+    LineTo(cr, f - n2 * atPaw);
+    CurveTo(cr, f - n2 * atPaw - d2 * (l2 * 0.35), k - nk * atKnee + d2 * (l2 * 0.35), k - nk * atKnee);
+    CurveTo(cr, k - nk * atKnee - d1 * (l1 * 0.3), a - n1 * (top * 1.12) + d1 * (l1 * 0.45), a - n1 * top);
+    CurveTo(cr, a - n1 * top - d1 * (top * 1.2), a + n1 * top - d1 * (top * 1.2), a + n1 * top);
+    cairo_close_path(cr);
+    ShadePath(cr, L.skin, a - V{top, top}, f + V{atPaw, 0}, shade, 1.3);
+    // the paw, a little ahead of the shin, and its claws
+    cairo_save(cr);
+    cairo_translate(cr, f.x + legW * 0.35, f.y + legW * 0.05);
+    cairo_scale(cr, 1.45, 0.8);
+    cairo_arc(cr, 0, 0, legW * 0.42, 0, 2 * M_PI);
+    cairo_restore(cr);
+    ShadePath(cr, Darker(L.skin, 0.12), f - V{legW, legW}, f + V{legW, legW}, shade, 1.1);
     for (int c = 0; c < 2; ++c) {
-        const V t = foot[i] + V{legW * (0.5 + 0.3 * c), legW * 0.35};
+        const V t = f + V{legW * (0.55 + 0.28 * c), legW * 0.28};
         MoveTo(cr, t);
         LineTo(cr, t + V{3.5, 2});
         cairo_set_source_rgb(cr, 0.93, 0.9, 0.8);
@@ -125,8 +165,11 @@ void BeastTail(cairo_t* cr, const BeastFrame& B) {
                                 root + V{-46 * len, -20 - t * 0.8}};
     const auto path = Spline(pts, 7);
     if (L.bushyTail && !dragon) {
-        TaperedTube(cr, path, 5, 9, L.skin, 0.05);
-        cairo_arc(cr, path.back().x, path.back().y, 7, 0, 2 * M_PI);
+        // a brush: thin at the root, full in the middle, a pale tip
+        SoftLimb(
+            cr, path, [](double u) { return 2.6 + 5.4 * std::sin(std::min(u * 1.25, 1.0) * M_PI * 0.62); },
+            L.skin, 0.05);
+        cairo_arc(cr, path.back().x, path.back().y, 5.5, 0, 2 * M_PI);
         SetRgb(cr, Lighter(L.belly, 0.1));
         cairo_fill(cr);
     } else {
@@ -256,7 +299,11 @@ V BeastNeck(cairo_t* cr, const BeastFrame& B) {
             }
         }
     } else {
-        Tube(cr, neckBase, headBase, R * 1.15, L.skin);
+        // a thick neck that widens into the shoulders
+        const V towardsBody = centre + axis * (hl * 0.55) + Perp(axis) * (R * 0.2);
+        SoftLimb(
+            cr, Spline({towardsBody, neckBase, headBase}, 6), [R](double t) { return R * (0.95 - 0.35 * t); },
+            L.skin, 0);
         if (L.mane) {
             for (int k = 0; k < 11; ++k) {
                 const double a = (130 + k * 24) * kDeg;
@@ -374,12 +421,14 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
     BeastLeg(cr, B, 0, kFar);
     BeastLeg(cr, B, 1, kFar);
     BeastTail(cr, B);
+    // the neck behind the body, which covers its root
+    const V headBase = BeastNeck(cr, B);
     BeastBody(cr, B);
     if (L.batWings && P.wing > 0.6)
         Wing(cr, L, B.shoulder + V{-6, -B.R * 0.9}, P.wing * 0.8, B.dragon ? 1.5 : 0.9, 0);
     BeastLeg(cr, B, 2, 0);
     BeastLeg(cr, B, 3, 0);
-    BeastHead(cr, B, BeastNeck(cr, B));
+    BeastHead(cr, B, headBase);
 }
 
 // ---------------------------------------------------------------------------------------------
