@@ -297,16 +297,48 @@ void Foot(cairo_t* cr, V ankle, double w, Rgb col, double shade, bool claws) {
     }
 }
 
-} // namespace
+// The geometry of a humanoid in one frame: its lean, joints and the colours of its limbs.
+struct HumanoidFrame {
+    const FighterLook& L;
+    const HPose& P;
+    HBuild B;
+    int frame;
+    double lean;
+    V tdir;
+    V n;
+    double footH;
+    V hip;
+    V neck;
+    V shoulderBase;
+    V shF;
+    V shB;
+    V head;
+    V elB;
+    V handB;
+    V elF;
+    V handF;
+    V hipBp;
+    V hipFp;
+    V kneeB;
+    V ankleB;
+    V kneeF;
+    V ankleF;
+    bool casting;
+    Rgb upper;
+    Rgb lower;
+    Rgb legs;
+    Rgb boots;
+    bool bareFeet;
+    bool shieldFront;
+};
+constexpr double kFarSide = 0.32; // the shade of the far limbs
 
-void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
+HumanoidFrame PoseHumanoid(const FighterLook& L, int frame) {
     const HPose& P = kHumanPoses[static_cast<std::size_t>(frame)];
     const HBuild B = BuildOf(L);
     const double lean = P.lean + L.hunch;
     const V tdir = Up(lean);
-    const V fwd{tdir.y * -1, tdir.x}; // perpendicular towards the face: (cos, sin) of the lean
     const V n{std::cos(lean * kDeg), std::sin(lean * kDeg)};
-    (void)fwd;
 
     // The hip sits as high as the longer leg allows, so that a foot stays on the ground.
     auto extent = [&](double hip, double knee) {
@@ -337,9 +369,25 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
     const Rgb boots = L.covering == Covering::Plate ? Darker(L.armour, 0.1) : Hex(0x3A2A1E);
     const bool bareFeet = L.covering == Covering::Fur || L.covering == Covering::Stone ||
                           L.covering == Covering::Scales || L.covering == Covering::Rags;
-    const double far = 0.32;
 
-    if (L.ghost) cairo_push_group(cr);
+    const bool shieldFront = P.shB > 50;
+    return {L,     P,      B,       frame, lean,  tdir, n,     footH,    hip,        neck,  shoulderBase,
+            shF,   shB,    head,    elB,   handB, elF,  handF, hipBp,    hipFp,      kneeB, ankleB,
+            kneeF, ankleF, casting, upper, lower, legs, boots, bareFeet, shieldFront};
+}
+
+// Around and behind everything: the glow, the cape, the far wing, the tail.
+void HumanoidBack(cairo_t* cr, const HumanoidFrame& H) {
+    const FighterLook& L = H.L;
+    const HPose& P = H.P;
+    const HBuild& B = H.B;
+    const int frame = H.frame;
+    const V tdir = H.tdir;
+    const V hip = H.hip;
+    const V shoulderBase = H.shoulderBase;
+    const V shF = H.shF;
+    const V shB = H.shB;
+    const bool casting = H.casting;
     if (L.aura || casting) {
         const V mid = hip + tdir * (B.torso * 0.4);
         FxGlow(cr, mid.x, mid.y, 95 * (casting ? 1.0 : 0.85), L.magic, casting ? 0.28 : 0.16);
@@ -359,9 +407,20 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
     if (L.batWings || L.featherWings)
         Wing(cr, L, shoulderBase + V{-9, 6}, P.wing, L.scale < 0.85 ? 0.85 : 1.05, 0.15);
     if (L.tail) DemonTail(cr, L, hip + V{-4, 4}, P.tail, 0.05);
+}
 
-    // The far arm, and its shield when it is not held up in front.
-    const bool shieldFront = P.shB > 50;
+// The far arm, and its shield when it is not held up in front.
+void HumanoidFarArm(cairo_t* cr, const HumanoidFrame& H) {
+    const FighterLook& L = H.L;
+    const HPose& P = H.P;
+    const HBuild& B = H.B;
+    const V shB = H.shB;
+    const V elB = H.elB;
+    const V handB = H.handB;
+    const Rgb upper = H.upper;
+    const Rgb lower = H.lower;
+    const bool shieldFront = H.shieldFront;
+    const double far = kFarSide;
     if (L.skeleton) {
         Tube(cr, shB, elB, B.armW, Hex(0xE6DEC8), far);
         Tube(cr, elB, handB, B.armW * 0.9, Hex(0xE6DEC8), far);
@@ -373,8 +432,26 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
     }
     if (L.weapon == Weapon::Claws) DrawWeapon(cr, L, handB, P.shB + P.elB, false);
     if (!shieldFront) DrawShield(cr, L, handB, far);
+}
 
-    // Legs: the far one, then the near one.
+// The legs (the far one, then the near one), a ghost's wisp in their place, a robe over them.
+void HumanoidLegs(cairo_t* cr, const HumanoidFrame& H) {
+    const FighterLook& L = H.L;
+    const HBuild& B = H.B;
+    const int frame = H.frame;
+    const V n = H.n;
+    const double footH = H.footH;
+    const V hip = H.hip;
+    const V hipBp = H.hipBp;
+    const V hipFp = H.hipFp;
+    const V kneeB = H.kneeB;
+    const V ankleB = H.ankleB;
+    const V kneeF = H.kneeF;
+    const V ankleF = H.ankleF;
+    const Rgb legs = H.legs;
+    const Rgb boots = H.boots;
+    const bool bareFeet = H.bareFeet;
+    const double far = kFarSide;
     auto leg = [&](V hp, V knee, V ankle, double shade) {
         if (L.ghost) return;
         if (L.skeleton) {
@@ -424,8 +501,17 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
         cairo_set_line_width(cr, 2.6);
         cairo_stroke(cr);
     }
+}
 
-    // The torso.
+void HumanoidTorso(cairo_t* cr, const HumanoidFrame& H) {
+    const FighterLook& L = H.L;
+    const HBuild& B = H.B;
+    const V tdir = H.tdir;
+    const V n = H.n;
+    const V hip = H.hip;
+    const V neck = H.neck;
+    const V shF = H.shF;
+    const V shB = H.shB;
     if (L.skeleton) {
         Tube(cr, hip, neck, 5, Hex(0xD8CFB8));
         for (int k = 0; k < 4; ++k) {
@@ -516,8 +602,23 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
             }
         }
     }
+}
 
-    // Head, then the near arm with its weapon.
+// The head, then the near arm with its weapon, and the light of a spell.
+void HumanoidFront(cairo_t* cr, const HumanoidFrame& H) {
+    const FighterLook& L = H.L;
+    const HPose& P = H.P;
+    const HBuild& B = H.B;
+    const double lean = H.lean;
+    const V shF = H.shF;
+    const V head = H.head;
+    const V handB = H.handB;
+    const V elF = H.elF;
+    const V handF = H.handF;
+    const bool casting = H.casting;
+    const Rgb upper = H.upper;
+    const Rgb lower = H.lower;
+    const bool shieldFront = H.shieldFront;
     cairo_save(cr);
     cairo_translate(cr, head.x, head.y);
     cairo_rotate(cr, (lean * 0.5 + P.head) * kDeg);
@@ -552,6 +653,18 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
         cairo_fill(cr);
     }
+}
+
+} // namespace
+
+void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
+    const HumanoidFrame H = PoseHumanoid(L, frame);
+    if (L.ghost) cairo_push_group(cr);
+    HumanoidBack(cr, H);
+    HumanoidFarArm(cr, H);
+    HumanoidLegs(cr, H);
+    HumanoidTorso(cr, H);
+    HumanoidFront(cr, H);
     if (L.ghost) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, 0.8);
