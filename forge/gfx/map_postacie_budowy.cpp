@@ -73,8 +73,17 @@ void DrawHuman(Canvas& c, const Wyglad& w, int frame, bool special) {
     }
     // body: shoulders, or a robe reaching down
     if (w.szata) {
-        c.Ellipse(cx, cy + 2 * s, 9.5 * s, 9 * s);
-        Body(c, cx, cy + 2 * s, 10 * s, w.cialo);
+        // a long robe spreads round the legs like a bell, its hem trimmed, two folds down it; the
+        // feet of a walker still show under the hem
+        c.Ellipse(cx, cy + 2.5 * s, 11 * s, 8.3 * s);
+        Body(c, cx, cy + 2.5 * s, 11 * s, Darker(w.cialo, 0.08));
+        c.Ellipse(cx, cy + 2.5 * s, 10.2 * s, 7.5 * s);
+        c.Source(w.dodatek, 0.85);
+        cairo_set_line_width(cr, 1.3 * s);
+        cairo_stroke(cr);
+        for (double sd : {-1.0, 1.0})
+            c.Line(cx + sd * 3.5 * s, cy + 2 * s, cx + sd * 5.5 * s, cy + 10.5 * s, 0.9 * s,
+                   Darker(w.cialo, 0.4), 0.7);
         c.Ellipse(cx, cy, 9.5 * s, 6.3 * s);
         Body(c, cx, cy, 9.5 * s, w.cialo);
     } else {
