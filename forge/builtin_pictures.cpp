@@ -1,10 +1,5 @@
 #include "forge/builtin_pictures.h"
 
-#include <cairo-ft.h>
-#include <cairo.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +8,8 @@
 #include <stdexcept>
 
 #include "engine/bitmap_font.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/font.h"
 
 namespace {
 
@@ -21,80 +18,6 @@ const std::string kBigGlyphFont = "DejaVuSansMono-Bold.ttf";
 // by one pixel keeps every shape open and reads as bold.
 const std::string kSmallGlyphFont = "DejaVuSansMono.ttf";
 const std::string kPlateFont = "DejaVuSans-Bold.ttf";
-
-struct CairoSurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct CairoDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-struct CairoFontDeleter {
-    void operator()(cairo_font_face_t* f) const { cairo_font_face_destroy(f); }
-};
-
-// A cairo font face over a FreeType face that lives exactly as long as the cairo face.
-struct FtOwner {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    ~FtOwner() {
-        if (face != nullptr) FT_Done_Face(face);
-        if (library != nullptr) FT_Done_FreeType(library);
-    }
-};
-cairo_user_data_key_t ftOwnerKey;
-
-std::unique_ptr<cairo_font_face_t, CairoFontDeleter> LoadCairoFont(const std::string& file) {
-    auto owner = std::make_unique<FtOwner>();
-    if (FT_Init_FreeType(&owner->library) != 0) throw std::runtime_error("FreeType cannot start");
-    if (FT_New_Face(owner->library, file.c_str(), 0, &owner->face) != 0) {
-        throw std::runtime_error("cannot read the font " + file);
-    }
-    std::unique_ptr<cairo_font_face_t, CairoFontDeleter> font(
-        cairo_ft_font_face_create_for_ft_face(owner->face, 0));
-    if (cairo_font_face_set_user_data(font.get(), &ftOwnerKey, owner.get(), [](void* p) {
-            delete static_cast<FtOwner*>(p);
-        }) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cairo cannot keep the font " + file);
-    }
-    owner.release();
-    return font;
-}
-
-// Cairo's premultiplied pixels as the kit's straight-alpha ARGB.
-Image FromCairo(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    Image out(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t p = 0;
-            std::memcpy(&p, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
-            const std::uint32_t a = p >> 24;
-            if (a == 0) {
-                out.at(x, y) = 0;
-                continue;
-            }
-            auto unpremultiply = [a](std::uint32_t c) {
-                return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
-            };
-            out.at(x, y) = (a << 24) | (unpremultiply((p >> 16) & 0xFF) << 16) |
-                           (unpremultiply((p >> 8) & 0xFF) << 8) | unpremultiply(p & 0xFF);
-        }
-    }
-    return out;
-}
-
-void RoundedRectangle(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
 
 } // namespace
 
@@ -127,13 +50,11 @@ GlyphSheetStyle SmallFontStyle(const std::string& fontFolder) {
 
 Image DrawWaitPlate(const std::string& fontFolder) {
     const int w = kWaitPlateWidth, h = kWaitPlateHeight;
-    std::unique_ptr<cairo_surface_t, CairoSurfaceDeleter> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-    std::unique_ptr<cairo_t, CairoDeleter> owner(cairo_create(surface.get()));
-    cairo_t* cr = owner.get();
+    const kit::Canvas canvas(w, h);
+    cairo_t* cr = canvas.cr();
 
     // The panel: deep blue-grey, lit from the top-left.
-    RoundedRectangle(cr, 1, 1, w - 2, h - 2, 9);
+    kit::RoundedRect(cr, 1, 1, w - 2, h - 2, 9);
     cairo_pattern_t* panel = cairo_pattern_create_linear(0, 0, w * 0.25, h);
     cairo_pattern_add_color_stop_rgb(panel, 0, 0.20, 0.20, 0.27);
     cairo_pattern_add_color_stop_rgb(panel, 1, 0.07, 0.07, 0.10);
@@ -149,7 +70,7 @@ Image DrawWaitPlate(const std::string& fontFolder) {
     cairo_set_source(cr, gold);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    RoundedRectangle(cr, 5.5, 5.5, w - 11, h - 11, 6);
+    kit::RoundedRect(cr, 5.5, 5.5, w - 11, h - 11, 6);
     cairo_set_source_rgba(cr, 0.80, 0.62, 0.24, 0.55);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -167,7 +88,7 @@ Image DrawWaitPlate(const std::string& fontFolder) {
     }
 
     // The word, with a soft shadow down and to the right.
-    auto font = LoadCairoFont(fontFolder + "/" + kPlateFont);
+    const kit::FontFace font = kit::LoadFontFace(fontFolder + "/" + kPlateFont);
     cairo_set_font_face(cr, font.get());
     cairo_set_font_size(cr, 26);
     const char* text = "ZACZEKAJ...";
@@ -186,11 +107,7 @@ Image DrawWaitPlate(const std::string& fontFolder) {
     cairo_show_text(cr, text);
     cairo_pattern_destroy(ink);
 
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(cairo_status(cr)));
-    }
-    owner.reset();
-    return FromCairo(surface.get());
+    return canvas.ToImage();
 }
 
 std::vector<OilItem> BuiltinPictures(const std::string& fontFolder) {

@@ -3,11 +3,11 @@
 // re-forges a kind of data only when its own code or sources change:
 //
 //   forge builtin --out DIR [--fonts DIR]                   DIR/init_grafa_data.cpp: the built-in pictures
-//   forge preview-font --out FILE [--fonts DIR]             a PNG proof sheet of the font and the draw forms
+//   forge font-review --out FILE [--fonts DIR]              a PNG proof sheet of the font and the draw forms
 //   forge icons --out DIR                                   the desktop icons (PNG sizes, SVG)
 //   forge-world world --content DIR --out GAME --review DIR World.map, the quests' and people's texts
-//   forge-gfx map-gfx --out GAME --review DIR               Gfx/Mapa.oil
-//   forge-gfx system-gfx --out GAME --review DIR            Gfx/System.oil and the combat packs
+//   forge-gfx map-gfx --content DIR --out GAME --review DIR Gfx/Mapa.oil
+//   forge-gfx system-gfx --content DIR --out GAME --review DIR  Gfx/System.oil and the combat packs
 //   forge-audio audio --content DIR --out GAME              Sfx/
 //   forge-texts texts --content DIR --out GAME              Txt/ stories and CZYTAJTO.TXT
 //
@@ -24,7 +24,7 @@
 #include "engine/png_codec.h"
 #include "forge/app_icon.h"
 #include "forge/builtin_pictures.h"
-#include "forge/preview.h"
+#include "forge/font_review.h"
 #endif
 #if MORVANE_FORGE_WORLD
 #include "forge/world/world_forge.h"
@@ -74,9 +74,9 @@ int ForgeBuiltin(const Options& o) {
     return 0;
 }
 
-int ForgeFontPreview(const Options& o) {
+int ForgeFontReview(const Options& o) {
     const std::vector<std::uint8_t> png =
-        EncodePng(RenderFontPreview(o.fonts.empty() ? kDejaVuFolder : o.fonts));
+        EncodePng(RenderFontReview(o.fonts.empty() ? kDejaVuFolder : o.fonts));
     if (png.empty() || !WriteFileAtomically(o.out, png)) {
         std::fprintf(stderr, "forge: cannot write %s\n", o.out.c_str());
         return 1;
@@ -88,7 +88,7 @@ int ForgeFontPreview(const Options& o) {
 constexpr Step kSteps[] = {
 #if MORVANE_FORGE_KIT
     {"builtin", "--out DIR [--fonts DIR]", ForgeBuiltin},
-    {"preview-font", "--out FILE.png [--fonts DIR]", ForgeFontPreview},
+    {"font-review", "--out FILE.png [--fonts DIR]", ForgeFontReview},
     {"icons", "--out DIR", [](const Options& o) { return ForgeIcons(o.out) ? 0 : 1; }},
 #endif
 #if MORVANE_FORGE_WORLD
@@ -96,10 +96,10 @@ constexpr Step kSteps[] = {
      [](const Options& o) { return ForgeWorld(o.content, o.out, o.review); }},
 #endif
 #if MORVANE_FORGE_GFX
-    {"map-gfx", "--out GAME --review DIR",
-     [](const Options& o) { return ForgeMapPictures(o.out, o.review); }},
-    {"system-gfx", "--out GAME --review DIR",
-     [](const Options& o) { return ForgeSystemPictures(o.out, o.review); }},
+    {"map-gfx", "--content DIR --out GAME --review DIR",
+     [](const Options& o) { return ForgeMapPictures(o.content, o.out, o.review); }},
+    {"system-gfx", "--content DIR --out GAME --review DIR",
+     [](const Options& o) { return ForgeSystemPictures(o.content, o.out, o.review); }},
 #endif
 #if MORVANE_FORGE_AUDIO
     {"audio", "--content DIR --out GAME", [](const Options& o) { return ForgeAudio(o.content, o.out); }},

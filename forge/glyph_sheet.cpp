@@ -1,23 +1,11 @@
 #include "forge/glyph_sheet.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
-#include <memory>
 #include <stdexcept>
 
 #include "engine/cp1250.h"
+#include "forge/kit/font.h"
 
 namespace {
-
-struct FtLibraryDeleter {
-    void operator()(FT_Library lib) const { FT_Done_FreeType(lib); }
-};
-struct FtFaceDeleter {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using FtLibrary = std::unique_ptr<std::remove_pointer_t<FT_Library>, FtLibraryDeleter>;
-using FtFace = std::unique_ptr<std::remove_pointer_t<FT_Face>, FtFaceDeleter>;
 
 // One glyph as a mask of ink pixels, in tile coordinates.
 void PlaceGlyph(const FT_GlyphSlot slot, char32_t cp, const GlyphSheetStyle& style, int tileTop,
@@ -64,14 +52,7 @@ Image RenderGlyphSheet(const GlyphSheetStyle& style, std::string_view characters
     if (tiles < 0 || static_cast<std::size_t>(tiles) > characters.size()) {
         throw std::runtime_error("the glyph sheet asks for more tiles than characters");
     }
-    FT_Library rawLib = nullptr;
-    if (FT_Init_FreeType(&rawLib) != 0) throw std::runtime_error("FreeType cannot start");
-    FtLibrary lib(rawLib);
-    FT_Face rawFace = nullptr;
-    if (FT_New_Face(lib.get(), style.fontFile.c_str(), 0, &rawFace) != 0) {
-        throw std::runtime_error("cannot read the font " + style.fontFile);
-    }
-    FtFace face(rawFace);
+    const kit::FreeTypeFace face(style.fontFile);
 
     Image sheet(style.tileWidth, style.tileHeight * tiles, kSheetKey);
     // Glyphs of neighbouring tiles never touch: a rimmed glyph keeps its rim inside the tile,

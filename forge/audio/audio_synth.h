@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "forge/kit/random.h"
+
 namespace sfx {
 
 inline constexpr int kRate = 44100; // samples a second, both for the effects and the songs
@@ -23,19 +25,14 @@ double MidiToHz(double midiNote); // 69 = A4 = 440 Hz
 double DbToGain(double db);       // 10^(db / 20)
 double GainToDb(double gain);     // 20 log10(gain); gain > 0
 
-// A small, fast generator of white noise in -1..1 (xorshift); the same seed gives the same noise.
+// White noise in -1..1 from the forge's seeded generator; the same seed gives the same noise.
 class Noise {
   public:
-    explicit Noise(std::uint32_t seed) : state_(seed == 0 ? 0x9E3779B9u : seed) {}
-    float Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<float>(static_cast<double>(state_) * (2.0 / 4294967295.0) - 1.0);
-    }
+    explicit Noise(std::uint32_t seed) : random_(seed) {}
+    float Next() { return static_cast<float>(random_.Signed()); }
 
   private:
-    std::uint32_t state_;
+    kit::Random random_;
 };
 
 // Two channels of samples in -1..1 (any value while mixing; levels are set at the end).

@@ -8,202 +8,25 @@
 #include <functional>
 #include <numbers>
 
-#include "forge/gfx/map_canvas.h"
+#include "forge/gfx/map_grunty_narzedzia.h"
+#include "forge/gfx/map_pictures.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
 #include "forge/world/obiekty.h"
 
 namespace mapgfx {
+using namespace kit;
 namespace {
 
 using namespace obiekty;
-constexpr double kP = kTile;
+using namespace grunty;
 constexpr double kPi = std::numbers::pi;
-
-Rgb Shade(Rgb c, double k) {
-    return k >= 0 ? Lighter(c, std::min(k, 1.0)) : Darker(c, std::min(-k, 1.0));
-}
-
-double Grain(std::uint32_t seed, int x, int y) {
-    return static_cast<double>(Hash3(seed, static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)) >>
-                               8) /
-               16777215.0 -
-           0.5;
-}
-
-// The picture of a colour function evaluated at every pixel centre.
-Image PerPixel(const std::function<Rgb(int, int)>& f) {
-    Image out(kTile, kTile);
-    for (int y = 0; y < kTile; ++y)
-        for (int x = 0; x < kTile; ++x)
-            out.at(x, y) = Pack(f(x, y));
-    return out;
-}
-
-// Draws something nine times, shifted by a whole tile in every direction, so that whatever
-// crosses an edge comes back in on the other side.
-void Wrapped(const std::function<void(double, double)>& draw) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            draw(dx * kP, dy * kP);
-}
-
-// Nearest and second-nearest feature points of a jittered g × g grid repeating every tile.
-struct Komorka {
-    double d1 = 1e9, d2 = 1e9;
-    int id = 0;
-    double cx = 0, cy = 0;
-};
-
-Komorka Voronoi(std::uint32_t seed, double x, double y, int g, double jitter) {
-    const double s = kP / g;
-    const int ix = static_cast<int>(std::floor(x / s)), iy = static_cast<int>(std::floor(y / s));
-    Komorka k;
-    for (int oy = -2; oy <= 2; ++oy) {
-        for (int ox = -2; ox <= 2; ++ox) {
-            const int cx = ix + ox, cy = iy + oy;
-            const auto wx = static_cast<std::uint32_t>(((cx % g) + g) % g);
-            const auto wy = static_cast<std::uint32_t>(((cy % g) + g) % g);
-            const std::uint32_t h = Hash3(seed, wx, wy);
-            const double jx = (static_cast<double>(h & 0xFFFF) / 65535.0 - 0.5) * jitter;
-            const double jy = (static_cast<double>(h >> 16) / 65535.0 - 0.5) * jitter;
-            const double px = (cx + 0.5 + jx) * s, py = (cy + 0.5 + jy) * s;
-            const double d = std::hypot(x - px, y - py);
-            if (d < k.d1) {
-                k.d2 = k.d1;
-                k.d1 = d;
-                k.id = static_cast<int>(wy * static_cast<std::uint32_t>(g) + wx);
-                k.cx = px;
-                k.cy = py;
-            } else if (d < k.d2) {
-                k.d2 = d;
-            }
-        }
-    }
-    return k;
-}
-
-// A noisy two-tone field: the usual base of a natural ground.
-Image Field(std::uint32_t seed, Rgb dark, Rgb light, int cells, double grain) {
-    return PerPixel([=](int x, int y) {
-        const double n = TileFbm(seed, x + 0.5, y + 0.5, cells, 3, kP);
-        const double t = std::clamp((n - 0.5) * 1.8 + 0.5, 0.0, 1.0);
-        return Shade(Mix(dark, light, t), Grain(seed + 7, x, y) * grain);
-    });
-}
-
-// --- details -------------------------------------------------------------------------------------
-void Blades(Canvas& c, Losy& los, int count, Rgb base, double length, double spread) {
-    for (int i = 0; i < count; ++i) {
-        const double x = los.Unit() * kP, y = los.Unit() * kP;
-        const double tilt = los.Range(-0.5, 0.5), len = length * los.Range(0.6, 1.2);
-        const double tone = los.Range(-spread, spread);
-        const Rgb col = Shade(base, tone);
-        Wrapped([&](double dx, double dy) {
-            c.Line(x + dx, y + dy, x + dx + tilt * len, y + dy - len, 1.0, col, 0.9);
-        });
-        // a lit tip on the side of the light
-        const Rgb tip = Lighter(col, 0.3);
-        Wrapped([&](double dx, double dy) {
-            cairo_rectangle(c.cr(), x + dx + tilt * len - 0.5, y + dy - len - 0.5, 1, 1);
-            c.Source(tip, 0.7);
-            cairo_fill(c.cr());
-        });
-    }
-}
-
-void Pebbles(Canvas& c, Losy& los, int count, Rgb base, double rmin, double rmax, double alpha = 1.0) {
-    for (int i = 0; i < count; ++i) {
-        const double x = los.Unit() * kP, y = los.Unit() * kP;
-        const double rx = los.Range(rmin, rmax), ry = rx * los.Range(0.6, 0.95);
-        const Rgb col = Shade(base, los.Range(-0.2, 0.2));
-        Wrapped([&](double dx, double dy) {
-            c.Ellipse(x + dx + 0.6, y + dy + 0.8, rx, ry);
-            c.Source({0, 0, 0}, 0.25 * alpha);
-            cairo_fill(c.cr());
-            c.Ellipse(x + dx, y + dy, rx, ry);
-            c.FillLit(x + dx, y + dy, rx, col, alpha, 0.45, 0.35);
-        });
-    }
-}
-
-void Leaves(Canvas& c, Losy& los, int count, std::initializer_list<Rgb> colours, double size,
-            double alpha = 1.0) {
-    const std::vector<Rgb> cols(colours);
-    for (int i = 0; i < count; ++i) {
-        const double x = los.Unit() * kP, y = los.Unit() * kP;
-        const double angle = los.Unit() * 2 * kPi, len = size * los.Range(0.7, 1.2);
-        const Rgb col = Shade(cols[static_cast<std::size_t>(los.Below(static_cast<int>(cols.size())))],
-                              los.Range(-0.15, 0.15));
-        Wrapped([&](double dx, double dy) {
-            cairo_save(c.cr());
-            cairo_translate(c.cr(), x + dx, y + dy);
-            cairo_rotate(c.cr(), angle);
-            c.Ellipse(0.5, 0.7, len, len * 0.45);
-            c.Source({0, 0, 0}, 0.25 * alpha);
-            cairo_fill(c.cr());
-            c.Ellipse(0, 0, len, len * 0.45);
-            c.Source(col, alpha);
-            cairo_fill(c.cr());
-            c.Line(-len * 0.8, 0, len * 0.8, 0, 0.5, Darker(col, 0.3), 0.6 * alpha);
-            cairo_restore(c.cr());
-        });
-    }
-}
-
-void Cracks(Canvas& c, Losy& los, int count, Rgb col, double width, double alpha, double length = 12) {
-    for (int i = 0; i < count; ++i) {
-        double x = los.Unit() * kP, y = los.Unit() * kP;
-        double angle = los.Unit() * 2 * kPi;
-        std::vector<std::pair<double, double>> pts{{x, y}};
-        const int steps = 3 + los.Below(4);
-        for (int s = 0; s < steps; ++s) {
-            angle += los.Range(-0.8, 0.8);
-            const double step = length / steps * los.Range(0.7, 1.3);
-            x += std::cos(angle) * step;
-            y += std::sin(angle) * step;
-            pts.emplace_back(x, y);
-        }
-        Wrapped([&](double dx, double dy) {
-            cairo_set_line_width(c.cr(), width);
-            cairo_set_line_cap(c.cr(), CAIRO_LINE_CAP_ROUND);
-            cairo_move_to(c.cr(), pts[0].first + dx, pts[0].second + dy);
-            for (std::size_t k = 1; k < pts.size(); ++k)
-                cairo_line_to(c.cr(), pts[k].first + dx, pts[k].second + dy);
-            c.Source(col, alpha);
-            cairo_stroke(c.cr());
-            // the lower lip of a crack catches the light
-            cairo_move_to(c.cr(), pts[0].first + dx + 0.7, pts[0].second + dy + 0.7);
-            for (std::size_t k = 1; k < pts.size(); ++k)
-                cairo_line_to(c.cr(), pts[k].first + dx + 0.7, pts[k].second + dy + 0.7);
-            c.Source({1, 1, 1}, alpha * 0.12);
-            cairo_set_line_width(c.cr(), width * 0.6);
-            cairo_stroke(c.cr());
-        });
-    }
-}
-
-void Dots(Canvas& c, Losy& los, int count, std::initializer_list<Rgb> colours, double r, double alpha = 1.0) {
-    const std::vector<Rgb> cols(colours);
-    for (int i = 0; i < count; ++i) {
-        const double x = los.Unit() * kP, y = los.Unit() * kP;
-        const Rgb col = cols[static_cast<std::size_t>(los.Below(static_cast<int>(cols.size())))];
-        const double rr = r * los.Range(0.7, 1.2);
-        Wrapped([&](double dx, double dy) {
-            c.Circle(x + dx, y + dy, rr);
-            c.Source(col, alpha);
-            cairo_fill(c.cr());
-        });
-    }
-}
-
-Image Finish(Canvas& c) {
-    return c.ToImage();
-}
-
 // --- the grounds ---------------------------------------------------------------------------------
 Image Grass(std::uint32_t seed, Rgb dark, Rgb light, Rgb blade, int blades, double bladeLength) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, dark, light, 3, 0.08));
-    Losy los(seed);
+    Random los(seed);
     Blades(c, los, blades, blade, bladeLength, 0.3);
     return Finish(c);
 }
@@ -211,7 +34,7 @@ Image Grass(std::uint32_t seed, Rgb dark, Rgb light, Rgb blade, int blades, doub
 Image Meadow(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0x3F7A2C), Hex(0x68A444), 3, 0.08));
-    Losy los(seed);
+    Random los(seed);
     Blades(c, los, 70, Hex(0x4E8E36), 4.5, 0.3);
     for (int i = 0; i < 9; ++i) {
         const double x = los.Unit() * kP, y = los.Unit() * kP;
@@ -235,7 +58,7 @@ Image Meadow(std::uint32_t seed) {
 Image Road(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0x7A5A38), Hex(0x9E7C52), 3, 0.12));
-    Losy los(seed);
+    Random los(seed);
     Pebbles(c, los, 14, Hex(0x8E8270), 0.8, 1.8);
     Dots(c, los, 40, {Hex(0x5E442A), Hex(0xB09066)}, 0.45, 0.7);
     return Finish(c);
@@ -244,7 +67,7 @@ Image Road(std::uint32_t seed) {
 Image Gravel(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0x6E6A62), Hex(0x8E8A80), 4, 0.12));
-    Losy los(seed);
+    Random los(seed);
     Pebbles(c, los, 70, Hex(0x9A968C), 0.8, 1.9);
     return Finish(c);
 }
@@ -252,7 +75,7 @@ Image Gravel(std::uint32_t seed) {
 Image Scorched(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0x3E1812), Hex(0x7A3020), 3, 0.14));
-    Losy los(seed);
+    Random los(seed);
     Cracks(c, los, 6, Hex(0x1A0806), 1.0, 0.8);
     Pebbles(c, los, 8, Hex(0x5A2A1E), 0.8, 1.6);
     Dots(c, los, 5, {Hex(0xFF7A20), Hex(0xFFB040)}, 0.55, 0.9);
@@ -263,9 +86,9 @@ Image Scorched(std::uint32_t seed) {
 Image Rock(std::uint32_t seed, Rgb dark, Rgb light, int plates, double edge) {
     Image base = PerPixel([=](int x, int y) {
         const Komorka k = Voronoi(seed, x + 0.5, y + 0.5, plates, 0.9);
-        const double n = TileFbm(seed + 3, x + 0.5, y + 0.5, 4, 3, kP);
+        const double n = TileNoise(seed + 3, x + 0.5, y + 0.5, 4, kP, 3);
         const double tone =
-            static_cast<double>(Hash3(seed, static_cast<std::uint32_t>(k.id), 5) % 100) / 100.0;
+            static_cast<double>(Hash(seed, static_cast<std::uint32_t>(k.id), 5) % 100) / 100.0;
         Rgb col = Mix(dark, light, std::clamp(0.25 + tone * 0.5 + (n - 0.5), 0.0, 1.0));
         const double dx = x + 0.5 - k.cx, dy = y + 0.5 - k.cy;
         const double lit = -(dx + dy) / (kP / plates) * 0.25;
@@ -276,7 +99,7 @@ Image Rock(std::uint32_t seed, Rgb dark, Rgb light, int plates, double edge) {
     });
     Canvas c(kTile, kTile);
     c.Load(base);
-    Losy los(seed);
+    Random los(seed);
     Cracks(c, los, 3, Darker(dark, 0.5), 0.7, 0.6, 9);
     return Finish(c);
 }
@@ -287,7 +110,7 @@ Image Cobbles(std::uint32_t seed, Rgb stone, Rgb mortar, int grid, double jitter
         const Komorka k = Voronoi(seed, x + 0.5, y + 0.5, grid, jitter);
         const double gap = k.d2 - k.d1;
         const double tone =
-            static_cast<double>(Hash3(seed, static_cast<std::uint32_t>(k.id), 1) % 100) / 100.0 - 0.5;
+            static_cast<double>(Hash(seed, static_cast<std::uint32_t>(k.id), 1) % 100) / 100.0 - 0.5;
         const double r = kP / grid * 0.5;
         const double dx = (x + 0.5 - k.cx) / r, dy = (y + 0.5 - k.cy) / r;
         Rgb col = Shade(stone, tone * 0.3 - (dx + dy) * 0.16);
@@ -304,11 +127,11 @@ Image Flags(std::uint32_t seed, Rgb stone, Rgb grout, int n, double wear, int cr
         const int cx = static_cast<int>(x / s), cy = static_cast<int>(y / s);
         const double fx = x + 0.5 - cx * s, fy = y + 0.5 - cy * s;
         const double tone =
-            static_cast<double>(Hash3(seed, static_cast<std::uint32_t>(cx), static_cast<std::uint32_t>(cy)) %
+            static_cast<double>(Hash(seed, static_cast<std::uint32_t>(cx), static_cast<std::uint32_t>(cy)) %
                                 100) /
                 100.0 -
             0.5;
-        const double noise = TileFbm(seed + 1, x + 0.5, y + 0.5, 4, 3, kP) - 0.5;
+        const double noise = TileNoise(seed + 1, x + 0.5, y + 0.5, 4, kP, 3) - 0.5;
         Rgb col = Shade(stone, tone * 0.25 + noise * wear);
         col = Shade(col, Grain(seed, x, y) * 0.1);
         const double edge = std::min({fx, fy, s - fx, s - fy});
@@ -319,7 +142,7 @@ Image Flags(std::uint32_t seed, Rgb stone, Rgb grout, int n, double wear, int cr
     });
     Canvas c(kTile, kTile);
     c.Load(base);
-    Losy los(seed);
+    Random los(seed);
     Cracks(c, los, cracks, Darker(grout, 0.3), 0.6, 0.6, 8);
     return Finish(c);
 }
@@ -327,7 +150,7 @@ Image Flags(std::uint32_t seed, Rgb stone, Rgb grout, int n, double wear, int cr
 Image Savanna(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0xA88432), Hex(0xD4B45C), 3, 0.1));
-    Losy los(seed);
+    Random los(seed);
     Blades(c, los, 55, Hex(0xC8A448), 6.0, 0.25);
     Blades(c, los, 25, Hex(0x9A7A30), 4.0, 0.2);
     return Finish(c);
@@ -336,7 +159,7 @@ Image Savanna(std::uint32_t seed) {
 Image ForestFloor(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0x2E2618), Hex(0x4A3E26), 3, 0.12));
-    Losy los(seed);
+    Random los(seed);
     Leaves(c, los, 28, {Hex(0x7A5426), Hex(0x94662C), Hex(0x5E6A2A), Hex(0xA0722E)}, 2.2);
     for (int i = 0; i < 20; ++i) {
         const double x = los.Unit() * kP, y = los.Unit() * kP, a = los.Unit() * kPi;
@@ -351,7 +174,7 @@ Image ForestFloor(std::uint32_t seed) {
 Image RedEarth(std::uint32_t seed) {
     Image base = PerPixel([=](int x, int y) {
         const Komorka k = Voronoi(seed, x + 0.5, y + 0.5, 4, 0.8);
-        const double n = TileFbm(seed, x + 0.5, y + 0.5, 3, 3, kP);
+        const double n = TileNoise(seed, x + 0.5, y + 0.5, 3, kP, 3);
         Rgb col = Mix(Hex(0x9C4E2A), Hex(0xC2703E), n);
         const double dx = x + 0.5 - k.cx, dy = y + 0.5 - k.cy;
         col = Shade(col, -(dx + dy) * 0.008 + Grain(seed, x, y) * 0.1);
@@ -361,7 +184,7 @@ Image RedEarth(std::uint32_t seed) {
     });
     Canvas c(kTile, kTile);
     c.Load(base);
-    Losy los(seed);
+    Random los(seed);
     Blades(c, los, 10, Hex(0xB89440), 4.0, 0.2);
     return Finish(c);
 }
@@ -369,7 +192,7 @@ Image RedEarth(std::uint32_t seed) {
 Image JungleFloor(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0x1E2414), Hex(0x34402A), 3, 0.12));
-    Losy los(seed);
+    Random los(seed);
     Leaves(c, los, 18, {Hex(0x2A5A26), Hex(0x3C6E2C), Hex(0x5A5020)}, 3.5);
     Leaves(c, los, 10, {Hex(0x1E4A22), Hex(0x2E6A30)}, 2.0);
     return Finish(c);
@@ -377,7 +200,7 @@ Image JungleFloor(std::uint32_t seed) {
 
 Image Sand(std::uint32_t seed, Rgb dark, Rgb light) {
     Image base = PerPixel([=](int x, int y) {
-        const double n = TileFbm(seed, x + 0.5, y + 0.5, 3, 3, kP);
+        const double n = TileNoise(seed, x + 0.5, y + 0.5, 3, kP, 3);
         const double warp = TileNoise(seed + 4, x + 0.5, y + 0.5, 3, kP) * 2.5;
         const double ripple = std::sin(2 * kPi * (3 * (y + 0.5) + 1 * (x + 0.5)) / kP + warp * 2) * 0.5 + 0.5;
         Rgb col = Mix(dark, light, std::clamp(n * 0.8 + ripple * 0.35 - 0.1, 0.0, 1.0));
@@ -385,7 +208,7 @@ Image Sand(std::uint32_t seed, Rgb dark, Rgb light) {
     });
     Canvas c(kTile, kTile);
     c.Load(base);
-    Losy los(seed);
+    Random los(seed);
     Dots(c, los, 6, {Hex(0xF8F0E0), Hex(0xE0B8A0), Hex(0xC8B8A0)}, 0.7, 0.9);
     return Finish(c);
 }
@@ -393,7 +216,7 @@ Image Sand(std::uint32_t seed, Rgb dark, Rgb light) {
 Image Moss(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0x23702E), Hex(0x4AA446), 4, 0.1));
-    Losy los(seed);
+    Random los(seed);
     for (int i = 0; i < 16; ++i) {
         const double x = los.Unit() * kP, y = los.Unit() * kP, r = los.Range(2.5, 5);
         Wrapped([&](double dx, double dy) {
@@ -408,7 +231,7 @@ Image Moss(std::uint32_t seed) {
 Image Snow(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0xC8D4E4), Hex(0xF6FAFF), 3, 0.04));
-    Losy los(seed);
+    Random los(seed);
     for (int i = 0; i < 6; ++i) {
         const double x = los.Unit() * kP, y = los.Unit() * kP, r = los.Range(3, 6);
         Wrapped([&](double dx, double dy) {
@@ -427,7 +250,7 @@ Image Snow(std::uint32_t seed) {
 Image Basalt(std::uint32_t seed) {
     Image base = PerPixel([=](int x, int y) {
         const Komorka k = Voronoi(seed, x + 0.5, y + 0.5, 3, 0.9);
-        const double n = TileFbm(seed, x + 0.5, y + 0.5, 4, 3, kP);
+        const double n = TileNoise(seed, x + 0.5, y + 0.5, 4, kP, 3);
         Rgb col = Mix(Hex(0x181416), Hex(0x3A3234), n);
         const double dx = x + 0.5 - k.cx, dy = y + 0.5 - k.cy;
         col = Shade(col, -(dx + dy) * 0.01 + Grain(seed, x, y) * 0.12);
@@ -443,8 +266,8 @@ Image Basalt(std::uint32_t seed) {
 
 Image Mud(std::uint32_t seed) {
     Image base = PerPixel([=](int x, int y) {
-        const double n = TileFbm(seed, x + 0.5, y + 0.5, 3, 3, kP);
-        const double p = TileFbm(seed + 11, x + 0.5, y + 0.5, 2, 2, kP);
+        const double n = TileNoise(seed, x + 0.5, y + 0.5, 3, kP, 3);
+        const double p = TileNoise(seed + 11, x + 0.5, y + 0.5, 2, kP, 2);
         Rgb col = Mix(Hex(0x3E3020), Hex(0x5E4A30), n);
         if (p > 0.58) {
             const double t = std::clamp((p - 0.58) * 12, 0.0, 1.0);
@@ -461,12 +284,12 @@ Image Mud(std::uint32_t seed) {
 Image Water(std::uint32_t seed, Rgb deep, Rgb crest, double phase) {
     return PerPixel([=](int x, int y) {
         const double fx = x + 0.5, fy = y + 0.5;
-        const double warp = TileFbm(seed, fx, fy, 2, 2, kP) * 3;
+        const double warp = TileNoise(seed, fx, fy, 2, kP, 2) * 3;
         double w = std::sin(2 * kPi * (2 * fx + 3 * fy) / kP + warp + phase) * 0.5 +
                    std::sin(2 * kPi * (-3 * fx + 2 * fy) / kP + warp * 1.3 - phase) * 0.35 +
                    std::sin(2 * kPi * (1 * fx + 5 * fy) / kP + warp * 0.7 + phase * 2) * 0.15;
         w = w * 0.5 + 0.5;
-        Rgb col = Mix(deep, Lighter(deep, 0.15), TileFbm(seed + 2, fx, fy, 3, 2, kP));
+        Rgb col = Mix(deep, Lighter(deep, 0.15), TileNoise(seed + 2, fx, fy, 3, kP, 2));
         col = Mix(col, crest, std::pow(std::clamp(w, 0.0, 1.0), 4) * 0.55);
         return Shade(col, Grain(seed, x, y) * 0.03);
     });
@@ -477,7 +300,7 @@ Image Shallows(std::uint32_t seed, double phase) {
     const Image sand = Sand(seed, Hex(0xC8B27C), Hex(0xE2D29A));
     return PerPixel([=, &sand](int x, int y) {
         const double fx = x + 0.5, fy = y + 0.5;
-        const double warp = TileFbm(seed + 3, fx, fy, 2, 2, kP) * 4;
+        const double warp = TileNoise(seed + 3, fx, fy, 2, kP, 2) * 4;
         const double a = std::sin(2 * kPi * (2 * fx + 1 * fy) / kP + warp + phase);
         const double b = std::sin(2 * kPi * (-1 * fx + 3 * fy) / kP + warp * 1.2 - phase);
         const double caustic = std::pow(std::max(0.0, 1 - std::fabs(a + b) * 0.9), 3);
@@ -491,7 +314,7 @@ Image Shallows(std::uint32_t seed, double phase) {
 Image Swamp(std::uint32_t seed, bool bubbles) {
     Canvas c(kTile, kTile);
     c.Load(Water(seed, Hex(0x24381E), Hex(0x6A8A40), bubbles ? 1.6 : 0));
-    Losy los(seed);
+    Random los(seed);
     for (int i = 0; i < 4; ++i) {
         const double x = los.Unit() * kP, y = los.Unit() * kP, r = los.Range(3, 4.5),
                      a = los.Unit() * 2 * kPi;
@@ -502,7 +325,7 @@ Image Swamp(std::uint32_t seed, bool bubbles) {
             c.FillLit(x + dx, y + dy, r, Hex(0x4E8A30), 1.0, 0.3, 0.3);
         });
     }
-    Losy bl(seed + (bubbles ? 77 : 0));
+    Random bl(seed + (bubbles ? 77 : 0));
     if (bubbles) {
         for (int i = 0; i < 7; ++i) {
             const double x = bl.Unit() * kP, y = bl.Unit() * kP, r = bl.Range(0.8, 1.8);
@@ -520,7 +343,7 @@ Image Swamp(std::uint32_t seed, bool bubbles) {
 // Sparks on a transparent tile: the pulsing overlay of glowing grounds.
 Image Sparks(std::uint32_t seed, Rgb colour, int count, double r) {
     Canvas c(kTile, kTile);
-    Losy los(seed);
+    Random los(seed);
     for (int i = 0; i < count; ++i) {
         const double x = los.Unit() * kP, y = los.Unit() * kP, rr = r * los.Range(0.6, 1.3);
         Wrapped([&](double dx, double dy) {
@@ -540,7 +363,7 @@ Image Sparks(std::uint32_t seed, Rgb colour, int count, double r) {
 Image GlowMoss(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0x163A26), Hex(0x2A6A3E), 4, 0.1));
-    Losy los(seed);
+    Random los(seed);
     for (int i = 0; i < 12; ++i) {
         const double x = los.Unit() * kP, y = los.Unit() * kP, r = los.Range(2, 4);
         Wrapped([&](double dx, double dy) {
@@ -556,10 +379,10 @@ Image GlowMoss(std::uint32_t seed) {
 Image Lava(std::uint32_t seed, double phase, double heat) {
     return PerPixel([=](int x, int y) {
         const double fx = x + 0.5, fy = y + 0.5;
-        const double warp = TileFbm(seed, fx, fy, 2, 3, kP);
+        const double warp = TileNoise(seed, fx, fy, 2, kP, 3);
         const double flow = std::sin(2 * kPi * (fx + 2 * fy) / kP + warp * 7 + phase) * 0.5 + 0.5;
         const double ripple = std::sin(2 * kPi * (3 * fx - fy) / kP + warp * 5 - phase) * 0.5 + 0.5;
-        const double crust = TileFbm(seed + 9, fx, fy, 3, 3, kP);
+        const double crust = TileNoise(seed + 9, fx, fy, 3, kP, 3);
         const double hot = std::clamp(flow * 0.7 + ripple * 0.3, 0.0, 1.0) * heat;
         Rgb col = Mix(Hex(0xA82006), Hex(0xFF9A18), hot);
         col = Mix(col, Hex(0xFFF0A0), std::pow(hot, 5) * 0.7);
@@ -580,7 +403,7 @@ Image Crust(std::uint32_t seed, bool glowOnly) {
             if (glowOnly) {
                 out.at(x, y) = Pack(Mix(Hex(0xFF5010), Hex(0xFFD060), glow), std::pow(glow, 1.5));
             } else {
-                const double n = TileFbm(seed, x + 0.5, y + 0.5, 4, 3, kP);
+                const double n = TileNoise(seed, x + 0.5, y + 0.5, 4, kP, 3);
                 Rgb col = Mix(Hex(0x1A1212), Hex(0x3A2A24), n);
                 col = Shade(col, -((x + 0.5 - k.cx) + (y + 0.5 - k.cy)) * 0.012 + Grain(seed, x, y) * 0.1);
                 col = Mix(col, Hex(0xC03008), std::pow(glow, 2));
@@ -594,7 +417,7 @@ Image Crust(std::uint32_t seed, bool glowOnly) {
 Image Embers(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0x2A2220), Hex(0x4E4440), 4, 0.14));
-    Losy los(seed);
+    Random los(seed);
     Pebbles(c, los, 14, Hex(0x3A2420), 0.8, 1.8);
     Dots(c, los, 14, {Hex(0xE04A10), Hex(0xFF8A20)}, 0.7, 0.9);
     return Finish(c);
@@ -603,7 +426,7 @@ Image Embers(std::uint32_t seed) {
 Image MagicPool(std::uint32_t seed, double phase) {
     return PerPixel([=](int x, int y) {
         const double fx = x + 0.5, fy = y + 0.5;
-        const double warp = TileFbm(seed, fx, fy, 2, 3, kP) * 5;
+        const double warp = TileNoise(seed, fx, fy, 2, kP, 3) * 5;
         const double w = std::sin(2 * kPi * (fx + fy) / kP * 2 + warp + phase) * 0.5 + 0.5;
         const double v = std::sin(2 * kPi * (fx - 2 * fy) / kP + warp * 0.8 - phase) * 0.5 + 0.5;
         Rgb col = Mix(Hex(0x102C6A), Hex(0x2A7AD0), w * 0.7 + v * 0.3);
@@ -613,7 +436,7 @@ Image MagicPool(std::uint32_t seed, double phase) {
 
 // A rune floor: flagstones with glowing engraved signs; the overlay is the signs alone.
 void Runes(Canvas& c, std::uint32_t seed, Rgb colour, double width, double alpha) {
-    Losy los(seed);
+    Random los(seed);
     const double s = kP / 2;
     for (int cy = 0; cy < 2; ++cy) {
         for (int cx = 0; cx < 2; ++cx) {
@@ -718,13 +541,13 @@ Image Planks(std::uint32_t seed) {
         const int plank = y / 7;
         const double fy = y - plank * 7;
         const double tone =
-            static_cast<double>(Hash3(seed, static_cast<std::uint32_t>(plank), 0) % 100) / 100.0 - 0.5;
+            static_cast<double>(Hash(seed, static_cast<std::uint32_t>(plank), 0) % 100) / 100.0 - 0.5;
         const double grain = TileNoise(seed + static_cast<std::uint32_t>(plank), x + 0.5, fy * 6, 7, kP);
         Rgb col = Shade(Hex(0x8A6238), tone * 0.3 + (grain - 0.5) * 0.25);
         if (fy < 1) col = Lighter(col, 0.15);
         if (fy >= 6) col = Hex(0x20140C);
         // a butt joint once per plank, staggered; nails beside it
-        const int joint = static_cast<int>(Hash3(seed, static_cast<std::uint32_t>(plank), 1) % 49);
+        const int joint = static_cast<int>(Hash(seed, static_cast<std::uint32_t>(plank), 1) % 49);
         if (x == joint) col = Hex(0x2A1A10);
         if ((x == (joint + 2) % 49 || x == (joint + 47) % 49) && (fy == 2 || fy == 4)) col = Hex(0x3A3A3E);
         return col;
@@ -734,7 +557,7 @@ Image Planks(std::uint32_t seed) {
 Image CaveFloor(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0x2A2622), Hex(0x4A4238), 3, 0.14));
-    Losy los(seed);
+    Random los(seed);
     Pebbles(c, los, 20, Hex(0x5A524A), 0.8, 2.2);
     Cracks(c, los, 3, Hex(0x141210), 0.7, 0.6, 10);
     return Finish(c);
@@ -743,7 +566,7 @@ Image CaveFloor(std::uint32_t seed) {
 Image DenseJungle(std::uint32_t seed) {
     Canvas c(kTile, kTile);
     c.Load(Field(seed, Hex(0x12301A), Hex(0x245A2C), 3, 0.1));
-    Losy los(seed);
+    Random los(seed);
     Leaves(c, los, 36, {Hex(0x1E5A26), Hex(0x2C7232), Hex(0x3A8A3A), Hex(0x185020)}, 4.0);
     return Finish(c);
 }

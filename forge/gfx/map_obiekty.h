@@ -3,9 +3,13 @@
 // bushes, walls, house parts, fences, town furniture, crypt walls and pillars, hell's rocks.
 #include "engine/image.h"
 
+namespace kit {
+class Canvas;
+}
+
 namespace mapgfx {
 
-class Canvas;
+using kit::Canvas;
 
 // A house front filling a cell (plaster, timber frame, stone footing): `what` 0 a window,
 // 1 a closed door, 2 an open door with warm light inside (the building entrances).

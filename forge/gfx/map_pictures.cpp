@@ -6,19 +6,23 @@
 #include <memory>
 
 #include "engine/file_io.h"
-#include "forge/gfx/map_canvas.h"
 #include "forge/gfx/map_grunty.h"
 #include "forge/gfx/map_obiekty.h"
-#include "forge/gfx/map_podglad.h"
 #include "forge/gfx/map_postacie.h"
+#include "forge/gfx/map_review.h"
 #include "forge/gfx/map_swiat.h"
 #include "forge/gfx/map_znaki.h"
+#include "forge/gfx/wyglady_klas.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
 #include "forge/world/obiekty.h"
 #include "world/mapa.h"
 
 namespace {
 
 using namespace mapgfx;
+using namespace kit;
 
 constexpr int kColumns = 10; // 490 pixels: the sheets fit a 512-wide texture
 
@@ -74,7 +78,7 @@ OilItem Whole(const char* name, Image picture) {
 
 } // namespace
 
-std::vector<OilItem> MapPictures(const TMapa* world, const TKlasy* classes) {
+std::vector<OilItem> MapPictures(const TMapa* world, const TKlasy* classes, const wyglady::TWyglady& looks) {
     const Liczby n = Policz(world, classes);
     std::vector<OilItem> items(kLiczbaItemow);
 
@@ -91,12 +95,10 @@ std::vector<OilItem> MapPictures(const TMapa* world, const TKlasy* classes) {
 
     std::vector<Image> ordinary, special;
     for (int k = 1; k <= n.klasy; ++k) {
-        const std::string_view name = classes != nullptr
-                                          ? std::string_view((*classes)[static_cast<std::size_t>(k)].Nazwa)
-                                          : std::string_view();
+        const Wyglad& look = wyglady::WygladKlasy(looks, k).mapa;
         for (int f = 0; f < 3; ++f) {
-            ordinary.push_back(CharacterFrame(k, name, f, false));
-            special.push_back(CharacterFrame(k, name, f, true));
+            ordinary.push_back(CharacterFrame(look, f, false));
+            special.push_back(CharacterFrame(look, f, true));
         }
     }
     items[kItemPostacie] = Tiles("Postacie", ordinary);
@@ -118,7 +120,8 @@ std::vector<OilItem> MapPictures(const TMapa* world, const TKlasy* classes) {
     return items;
 }
 
-int ForgeMapPictures(const std::string& gameDir, const std::string& reviewDir) {
+int ForgeMapPictures(const std::string& contentDir, const std::string& gameDir,
+                     const std::string& reviewDir) {
     auto world = std::make_unique<TMapa>();
     auto classes = std::make_unique<TKlasy>();
     bool haveWorld = false;
@@ -134,8 +137,21 @@ int ForgeMapPictures(const std::string& gameDir, const std::string& reviewDir) {
     } else {
         std::fprintf(stderr, "forge map-gfx: no %s yet; drawing without it\n", mapFile.c_str());
     }
+    wyglady::TWyglady looks;
+    try {
+        looks = wyglady::WczytajZTresci(contentDir);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "forge map-gfx: %s\n", e.what());
+        return 1;
+    }
+    if (haveWorld) {
+        const std::vector<std::string> missing = wyglady::BrakujaceWyglady(looks, *classes);
+        for (const std::string& m : missing)
+            std::fprintf(stderr, "forge map-gfx: %s\n", m.c_str());
+        if (!missing.empty()) return 1;
+    }
     const std::vector<OilItem> items =
-        MapPictures(haveWorld ? world.get() : nullptr, haveWorld ? classes.get() : nullptr);
+        MapPictures(haveWorld ? world.get() : nullptr, haveWorld ? classes.get() : nullptr, looks);
 
     const std::string file = gameDir + "/Gfx/Mapa.oil";
     const std::vector<std::uint8_t> oil = WriteOil(items);
@@ -145,8 +161,7 @@ int ForgeMapPictures(const std::string& gameDir, const std::string& reviewDir) {
             return 1;
         }
     }
-    if (!reviewDir.empty() && !WriteMapReview(items, haveWorld ? world.get() : nullptr,
-                                              haveWorld ? classes.get() : nullptr, reviewDir)) {
+    if (!reviewDir.empty() && !WriteMapReview(items, reviewDir)) {
         std::fprintf(stderr, "forge map-gfx: cannot write the review pictures into %s\n", reviewDir.c_str());
         return 1;
     }

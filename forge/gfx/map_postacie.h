@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "engine/image.h"
+#include "forge/gfx/map_wyglad.h"
 
 namespace mapgfx {
 
-// Frame 0 (standing), 1 or 2 (a step with either foot) of class `klasa`; `name` is the class's
-// name from the class table (code page 1250, may be empty) and picks the figure where it names
-// one; `special` draws the stronger, specialised variant.
-Image CharacterFrame(int klasa, std::string_view name, int frame, bool special);
+// Frame 0 (standing), 1 or 2 (a step with either foot) of a class of look `look`; `special`
+// draws the stronger, specialised variant.
+Image CharacterFrame(const Wyglad& look, int frame, bool special);
 
 // The class whose name holds `word` (folded to plain capitals, e.g. "WILK"), from class 5 up;
 // `fallback` when no name holds it. Review pictures use it to show the figures they mean.

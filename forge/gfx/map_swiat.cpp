@@ -5,11 +5,15 @@
 #include <cmath>
 #include <deque>
 
-#include "forge/gfx/map_canvas.h"
+#include "forge/gfx/map_pictures.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
 #include "forge/world/obiekty.h"
 #include "world/mapa.h"
 
 namespace mapgfx {
+using namespace kit;
 namespace {
 
 using namespace obiekty;
@@ -146,8 +150,8 @@ Image WorldMapPicture(const TMapa* world, const std::vector<Image>& grounds,
                         col = Mix(col, over, a);
                     }
                     const double grain =
-                        (static_cast<double>(Hash3(31, static_cast<std::uint32_t>(c * kPx + x),
-                                                   static_cast<std::uint32_t>(r * kPx + y)) &
+                        (static_cast<double>(Hash(31, static_cast<std::uint32_t>(c * kPx + x),
+                                                  static_cast<std::uint32_t>(r * kPx + y)) &
                                              0xFF) /
                              255.0 -
                          0.5) *

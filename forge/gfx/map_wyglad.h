@@ -1,13 +1,17 @@
 #pragma once
-// What a class looks like on the map: its build, colours and belongings. Found from the words of
-// the class's name (WILK, KOWAL, ...) where they name a figure, otherwise from its number.
+// What a class looks like on the map: its build, colours and belongings (authored per class in
+// the content's looks, forge/gfx/wyglady_klas.h).
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "forge/gfx/map_canvas.h"
+#include "forge/gfx/map_pictures.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
 
 namespace mapgfx {
+using namespace kit;
 
 enum class Ksztalt { Czlowiek, Zwierz, Pajak, Skorpion, Waz, Skrzydlaty, Sluz, Krab, Smok, Zywiolak, Duch };
 enum class Bron {
@@ -65,12 +69,5 @@ struct Wyglad {
     bool kly = false;    // tusks or fangs
     int wariant = 0;     // a small choice inside a build (ears, legs...)
 };
-
-// Code page 1250 capitals folded to plain ASCII (Ą → A, Ł → L, ...), for matching words.
-std::string Zloz(std::string_view name);
-
-// The figure of a class: heroes 1..4 always look like themselves; other classes by the first
-// word of their name that names a figure; otherwise by number.
-Wyglad WygladKlasy(int klasa, std::string_view name);
 
 } // namespace mapgfx

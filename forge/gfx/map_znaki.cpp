@@ -5,11 +5,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "forge/gfx/map_canvas.h"
 #include "forge/gfx/map_obiekty.h"
+#include "forge/gfx/map_pictures.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
 #include "forge/world/obiekty.h"
 
 namespace mapgfx {
+using namespace kit;
 namespace {
 
 using namespace obiekty;
@@ -172,7 +176,7 @@ Image FightMark() {
 
 // --- pick-ups ------------------------------------------------------------------------------------
 void Coins(Canvas& c, Rgb gold, std::uint32_t seed) {
-    Losy los(seed);
+    Random los(seed);
     Contact(c, kM, kM + 4, 13, 7);
     const double pts[][2] = {{-6, 4}, {5, 5}, {-1, 6}, {-4, -1}, {4, 0}, {0, 1}, {1, -4}, {-2, -5}};
     for (const auto& p : pts) {
@@ -237,7 +241,7 @@ Image Pickup(int index) {
     case 2: {
         // a healing herb: leaves and red berries
         Contact(c, kM, kM + 4, 11, 6);
-        Losy los(5);
+        Random los(5);
         for (int k = 0; k < 7; ++k) {
             const double a = -kPi / 2 + (k - 3) * 0.42;
             cairo_save(cr);
@@ -587,7 +591,7 @@ Image CryptDarkness() {
             const double k = 1 - t * t * (3 - 2 * t);
             // a faint dither breaks up the bands of the smooth falloff
             const double n =
-                (static_cast<double>(Hash3(77, static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)) &
+                (static_cast<double>(Hash(77, static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y)) &
                                      0xFF) /
                      255.0 -
                  0.5) /

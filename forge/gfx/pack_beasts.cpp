@@ -31,7 +31,45 @@ constexpr std::array<BPose, kFighterFrames> kBeastPoses = {{
 
 } // namespace
 
-void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
+// A soft limb along a path: its outline at half-width `half(t)` (t 0 at the root, 1 at the tip),
+// a round tip, filled in one lit shade, no segments showing.
+template <typename HalfWidth>
+void SoftLimb(cairo_t* cr, const std::vector<V>& path, HalfWidth half, Rgb col, double shade) {
+    const std::size_t n = path.size();
+    if (n < 2) return;
+    std::vector<V> left, right;
+    for (std::size_t k = 0; k < n; ++k) {
+        const V d = Norm(path[std::min(k + 1, n - 1)] - path[k == 0 ? 0 : k - 1]);
+        const double w = half(static_cast<double>(k) / static_cast<double>(n - 1));
+        left.push_back(path[k] + Perp(d) * w);
+        right.push_back(path[k] - Perp(d) * w);
+    }
+    MoveTo(cr, left[0]);
+    for (std::size_t k = 1; k < n; ++k)
+        LineTo(cr, left[k]);
+    const V tip = path[n - 1];
+    const V d = Norm(path[n - 1] - path[n - 2]);
+    const double w = half(1.0);
+    CurveTo(cr, left[n - 1] + d * (w * 1.3), right[n - 1] + d * (w * 1.3), right[n - 1]);
+    for (std::size_t k = n - 1; k-- > 0;)
+        LineTo(cr, right[k]);
+    cairo_close_path(cr);
+    ShadePath(cr, col, tip - V{w, w * 2}, path[0] + V{w, w}, shade, 1.3);
+}
+
+// The geometry of a beast in one frame: its body axis and size, and where each leg's joints are.
+struct BeastFrame {
+    const FighterLook& L;
+    const BPose& P;
+    int frame;
+    bool dragon;
+    double bodyLen, R, legW, pitch;
+    V axis, centre, hip, shoulder;
+    V attach[4], knee[4], foot[4];
+};
+constexpr double kFar = 0.33; // the shade of the far side
+
+BeastFrame PoseBeast(const FighterLook& L, int frame) {
     const BPose& P = kBeastPoses[static_cast<std::size_t>(frame)];
     const bool dragon = L.longNeck;
     const double bodyLen = dragon ? 74 : 66;
@@ -66,74 +104,108 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
     }
     const V centre = lift;
     const V hip = hip0 + lift, shoulder = sh0 + lift;
-    const double far = 0.33;
 
-    auto drawLeg = [&](int i, double shade) {
-        const bool hind = i % 2 == 0;
-        std::vector<V> thigh;
-        for (int k = 0; k <= 8; ++k)
-            thigh.push_back(attach[i] + (knee[i] - attach[i]) * (k / 8.0));
-        TaperedTube(cr, thigh, legW * (hind ? 1.45 : 1.15), legW * 0.55, L.skin, shade);
-        Tube(cr, knee[i], foot[i], legW * 0.85, L.skin, shade);
-        Ball(cr, foot[i] + V{2, 0}, legW * 0.62, Darker(L.skin, 0.15), shade);
-        for (int c = 0; c < 2; ++c) {
-            const V t = foot[i] + V{legW * (0.5 + 0.3 * c), legW * 0.35};
-            MoveTo(cr, t);
-            LineTo(cr, t + V{3.5, 2});
-            cairo_set_source_rgb(cr, 0.93, 0.9, 0.8);
-            cairo_set_line_width(cr, 1.6);
-            cairo_stroke(cr);
-        }
-    };
+    BeastFrame B{L, P, frame, dragon, bodyLen, R, legW, pitch, axis, centre, hip, shoulder, {}, {}, {}};
+    for (int i = 0; i < 4; ++i) {
+        B.attach[i] = attach[i];
+        B.knee[i] = knee[i];
+        B.foot[i] = foot[i];
+    }
+    return B;
+}
 
-    if (L.aura || frame == 5) FxGlow(cr, centre.x, centre.y - 10, 110, L.magic, frame == 5 ? 0.3 : 0.15);
+// Leg i (0 far hind, 1 far front, 2 near hind, 3 near front): thigh, shin, paw and claws.
+// Leg i (0 far hind, 1 far front, 2 near hind, 3 near front): one smooth limb from a rounded
+// haunch or shoulder, narrowing through the knee to the paw, and the claws.
+void BeastLeg(cairo_t* cr, const BeastFrame& B, int i, double shade) {
+    const FighterLook& L = B.L;
+    const double legW = B.legW;
+    const bool hind = i % 2 == 0;
+    const V a = B.attach[i], k = B.knee[i], f = B.foot[i];
+    const V d1 = Norm(k - a), d2 = Norm(f - k);
+    const V n1 = Perp(d1), n2 = Perp(d2), nk = Norm(n1 + n2);
+    const double l1 = Len(k - a), l2 = Len(f - k);
+    const double top = legW * (hind ? 0.95 : 0.75), atKnee = legW * 0.46, atPaw = legW * 0.36;
+    MoveTo(cr, a + n1 * top);
+    CurveTo(cr, a + n1 * top + d1 * (l1 * 0.45), k + nk * atKnee - d1 * (l1 * 0.3), k + nk * atKnee);
+    CurveTo(cr, k + nk * atKnee + d2 * (l2 * 0.35), f + n2 * atPaw - d2 * (l2 * 0.35), f + n2 * atPaw);
+    LineTo(cr, f - n2 * atPaw);
+    CurveTo(cr, f - n2 * atPaw - d2 * (l2 * 0.35), k - nk * atKnee + d2 * (l2 * 0.35), k - nk * atKnee);
+    CurveTo(cr, k - nk * atKnee - d1 * (l1 * 0.3), a - n1 * (top * 1.12) + d1 * (l1 * 0.45), a - n1 * top);
+    CurveTo(cr, a - n1 * top - d1 * (top * 1.2), a + n1 * top - d1 * (top * 1.2), a + n1 * top);
+    cairo_close_path(cr);
+    ShadePath(cr, L.skin, a - V{top, top}, f + V{atPaw, 0}, shade, 1.3);
+    // the paw, a little ahead of the shin, and its claws
+    cairo_save(cr);
+    cairo_translate(cr, f.x + legW * 0.35, f.y + legW * 0.05);
+    cairo_scale(cr, 1.45, 0.8);
+    cairo_arc(cr, 0, 0, legW * 0.42, 0, 2 * M_PI);
+    cairo_restore(cr);
+    ShadePath(cr, Darker(L.skin, 0.12), f - V{legW, legW}, f + V{legW, legW}, shade, 1.1);
+    for (int c = 0; c < 2; ++c) {
+        const V t = f + V{legW * (0.55 + 0.28 * c), legW * 0.28};
+        MoveTo(cr, t);
+        LineTo(cr, t + V{3.5, 2});
+        cairo_set_source_rgb(cr, 0.93, 0.9, 0.8);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
+}
 
-    // Far wing and far legs.
-    if (L.batWings) Wing(cr, L, shoulder + V{-10, -R * 0.8}, P.wing, dragon ? 1.7 : 0.9, 0.3);
-    drawLeg(0, far);
-    drawLeg(1, far);
-
-    // Tail.
-    {
-        const V root = hip + axis * (-R * 0.6);
-        const double t = P.tail;
-        const double len = dragon ? 1.25 : 1.0;
-        const std::vector<V> pts = {root, root + V{-18 * len, 4 - t * 0.2}, root + V{-34 * len, -6 - t * 0.5},
-                                    root + V{-46 * len, -20 - t * 0.8}};
-        const auto path = Spline(pts, 7);
-        if (L.bushyTail && !dragon) {
-            TaperedTube(cr, path, 5, 9, L.skin, 0.05);
-            cairo_arc(cr, path.back().x, path.back().y, 7, 0, 2 * M_PI);
-            SetRgb(cr, Lighter(L.belly, 0.1));
-            cairo_fill(cr);
-        } else {
-            TaperedTube(cr, path, dragon ? 13 : 6, dragon ? 2.5 : 2, L.skin, 0.05, dragon);
-            if (dragon) {
-                const V tip = path.back();
-                const V d = Norm(path.back() - path[path.size() - 3]);
-                const V p = Perp(d);
-                MoveTo(cr, tip - d * 2);
-                LineTo(cr, tip + p * 9 - d * 6);
-                LineTo(cr, tip + d * 14);
-                LineTo(cr, tip - p * 9 - d * 6);
-                cairo_close_path(cr);
-                ShadePath(cr, L.trim, tip - V{8, 8}, tip + V{8, 8});
-            }
-        }
-        if (L.spikes) {
-            for (std::size_t k = 3; k + 2 < path.size(); k += 4) {
-                const V a = path[k];
-                const V d = Norm(path[k + 1] - path[k - 1]);
-                const V up = Perp(d) * ((d.x < 0) ? 1.0 : -1.0);
-                MoveTo(cr, a - d * 3);
-                LineTo(cr, a + up * 10);
-                LineTo(cr, a + d * 3);
-                cairo_close_path(cr);
-                ShadePath(cr, L.trim, a, a + up * 10, 0.1, 1);
-            }
+void BeastTail(cairo_t* cr, const BeastFrame& B) {
+    const FighterLook& L = B.L;
+    const BPose& P = B.P;
+    const bool dragon = B.dragon;
+    const double R = B.R;
+    const V axis = B.axis, hip = B.hip;
+    const V root = hip + axis * (-R * 0.6);
+    const double t = P.tail;
+    const double len = dragon ? 1.25 : 1.0;
+    const std::vector<V> pts = {root, root + V{-18 * len, 4 - t * 0.2}, root + V{-34 * len, -6 - t * 0.5},
+                                root + V{-46 * len, -20 - t * 0.8}};
+    const auto path = Spline(pts, 7);
+    if (L.bushyTail && !dragon) {
+        // a brush: thin at the root, full in the middle, a pale tip
+        SoftLimb(
+            cr, path, [](double u) { return 2.6 + 5.4 * std::sin(std::min(u * 1.25, 1.0) * M_PI * 0.62); },
+            L.skin, 0.05);
+        cairo_arc(cr, path.back().x, path.back().y, 5.5, 0, 2 * M_PI);
+        SetRgb(cr, Lighter(L.belly, 0.1));
+        cairo_fill(cr);
+    } else {
+        TaperedTube(cr, path, dragon ? 13 : 6, dragon ? 2.5 : 2, L.skin, 0.05, dragon);
+        if (dragon) {
+            const V tip = path.back();
+            const V d = Norm(path.back() - path[path.size() - 3]);
+            const V p = Perp(d);
+            MoveTo(cr, tip - d * 2);
+            LineTo(cr, tip + p * 9 - d * 6);
+            LineTo(cr, tip + d * 14);
+            LineTo(cr, tip - p * 9 - d * 6);
+            cairo_close_path(cr);
+            ShadePath(cr, L.trim, tip - V{8, 8}, tip + V{8, 8});
         }
     }
+    if (L.spikes) {
+        for (std::size_t k = 3; k + 2 < path.size(); k += 4) {
+            const V a = path[k];
+            const V d = Norm(path[k + 1] - path[k - 1]);
+            const V up = Perp(d) * ((d.x < 0) ? 1.0 : -1.0);
+            MoveTo(cr, a - d * 3);
+            LineTo(cr, a + up * 10);
+            LineTo(cr, a + d * 3);
+            cairo_close_path(cr);
+            ShadePath(cr, L.trim, a, a + up * 10, 0.1, 1);
+        }
+    }
+}
 
+// The body along its axis, its pattern and what grows on its back; the near wing and legs.
+void BeastBody(cairo_t* cr, const BeastFrame& B) {
+    const FighterLook& L = B.L;
+    const int frame = B.frame;
+    const double R = B.R, bodyLen = B.bodyLen, pitch = B.pitch;
+    const V centre = B.centre;
     // Body.
     cairo_save(cr);
     cairo_translate(cr, centre.x, centre.y);
@@ -155,7 +227,7 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
     cairo_save(cr);
     cairo_clip_preserve(cr);
     if (L.stripes || L.spots) {
-        Rng rng(L.seed * 13 + 5);
+        Random rng(L.seed * 13 + 5);
         for (int k = 0; k < (L.stripes ? 7 : 14); ++k) {
             const double x = -hl - R * 0.6 + k * (L.stripes ? (bodyLen + R) / 6.5 : (bodyLen + R) / 13.0);
             if (L.stripes) {
@@ -165,8 +237,8 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
                 cairo_set_line_width(cr, 4);
                 cairo_stroke(cr);
             } else {
-                cairo_arc(cr, x + rng.Uniform(-3, 3), rng.Uniform(-R * 0.7, R * 0.3), rng.Uniform(2.5, 4.5),
-                          0, 2 * M_PI);
+                cairo_arc(cr, x + rng.Range(-3, 3), rng.Range(-R * 0.7, R * 0.3), rng.Range(2.5, 4.5), 0,
+                          2 * M_PI);
                 SetRgb(cr, Darker(L.skin, 0.5), 0.8);
                 cairo_fill(cr);
             }
@@ -197,13 +269,16 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
         }
     }
     cairo_restore(cr);
+}
 
-    if (L.batWings && P.wing > 0.6)
-        Wing(cr, L, shoulder + V{-6, -R * 0.9}, P.wing * 0.8, dragon ? 1.5 : 0.9, 0);
-    drawLeg(2, 0);
-    drawLeg(3, 0);
-
-    // Neck and head.
+// The neck; returns where the head sits on it.
+V BeastNeck(cairo_t* cr, const BeastFrame& B) {
+    const FighterLook& L = B.L;
+    const BPose& P = B.P;
+    const bool dragon = B.dragon;
+    const double R = B.R, bodyLen = B.bodyLen, pitch = B.pitch;
+    const V axis = B.axis, centre = B.centre;
+    const double hl = bodyLen / 2;
     const V neckBase = centre + axis * (hl - R * 0.1) + Perp(axis) * (R * 0.45);
     const double neckLen = dragon ? 62 : 22;
     const V headBase = neckBase + Ahead(P.neck + pitch * 0.5 + (dragon ? 14 : 0)) * neckLen;
@@ -224,7 +299,11 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
             }
         }
     } else {
-        Tube(cr, neckBase, headBase, R * 1.15, L.skin);
+        // a thick neck that widens into the shoulders
+        const V towardsBody = centre + axis * (hl * 0.55) + Perp(axis) * (R * 0.2);
+        SoftLimb(
+            cr, Spline({towardsBody, neckBase, headBase}, 6), [R](double t) { return R * (0.95 - 0.35 * t); },
+            L.skin, 0);
         if (L.mane) {
             for (int k = 0; k < 11; ++k) {
                 const double a = (130 + k * 24) * kDeg;
@@ -238,6 +317,15 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
             }
         }
     }
+    return headBase;
+}
+
+void BeastHead(cairo_t* cr, const BeastFrame& B, V headBase) {
+    const FighterLook& L = B.L;
+    const BPose& P = B.P;
+    const bool dragon = B.dragon;
+    const int frame = B.frame;
+    const double far = kFar;
     const double hr = (dragon ? 15 : 11.5) * std::sqrt(L.bulk);
     const double sn = (dragon ? 26 : 18) * L.snout;
     cairo_save(cr);
@@ -322,6 +410,25 @@ void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
         Flame(cr, mouth, Norm({1, 0.1}), frame == 4 ? 52 : 36, 8);
     }
     cairo_restore(cr);
+}
+
+void DrawBeast(cairo_t* cr, const FighterLook& L, int frame) {
+    const BeastFrame B = PoseBeast(L, frame);
+    const BPose& P = B.P;
+    if (L.aura || frame == 5) FxGlow(cr, B.centre.x, B.centre.y - 10, 110, L.magic, frame == 5 ? 0.3 : 0.15);
+    // Far wing and far legs.
+    if (L.batWings) Wing(cr, L, B.shoulder + V{-10, -B.R * 0.8}, P.wing, B.dragon ? 1.7 : 0.9, 0.3);
+    BeastLeg(cr, B, 0, kFar);
+    BeastLeg(cr, B, 1, kFar);
+    BeastTail(cr, B);
+    // the neck behind the body, which covers its root
+    const V headBase = BeastNeck(cr, B);
+    BeastBody(cr, B);
+    if (L.batWings && P.wing > 0.6)
+        Wing(cr, L, B.shoulder + V{-6, -B.R * 0.9}, P.wing * 0.8, B.dragon ? 1.5 : 0.9, 0);
+    BeastLeg(cr, B, 2, 0);
+    BeastLeg(cr, B, 3, 0);
+    BeastHead(cr, B, headBase);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -422,10 +529,10 @@ void DrawCrawler(cairo_t* cr, const FighterLook& L, int frame) {
         cairo_arc(cr, 0, 0, 46 * s, 0, 2 * M_PI);
         cairo_restore(cr);
         ShadePath(cr, L.skin, body + V{-40, -40}, body + V{40, 20});
-        Rng rng(L.seed);
+        Random rng(L.seed);
         for (int k = 0; k < 6; ++k) {
-            const V b = body + V{rng.Uniform(-30, 30), rng.Uniform(-26, -8)};
-            cairo_arc(cr, b.x, b.y, rng.Uniform(2, 4), 0, 2 * M_PI);
+            const V b = body + V{rng.Range(-30, 30), rng.Range(-26, -8)};
+            cairo_arc(cr, b.x, b.y, rng.Range(2, 4), 0, 2 * M_PI);
             SetRgb(cr, Lighter(L.skin, 0.3));
             cairo_fill(cr);
         }

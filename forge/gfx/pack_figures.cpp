@@ -12,206 +12,6 @@ namespace parts {
 namespace {
 
 // ---------------------------------------------------------------------------------------------
-// Weapons and shields
-
-void DrawWeapon(cairo_t* cr, const FighterLook& L, V hand, double angleDeg, bool casting) {
-    const V d = Down(angleDeg);
-    const V p = Perp(d);
-    const Rgb wood = Hex(0x6B4526);
-    switch (L.weapon) {
-    case Weapon::None:
-        return;
-    case Weapon::Sword: {
-        Tube(cr, hand - d * 6, hand + d * 5, 4, Hex(0x3B2A1A));
-        Ball(cr, hand - d * 8, 3.2, L.trim);
-        MoveTo(cr, hand + d * 7 + p * 3.4);
-        LineTo(cr, hand + d * 50 + p * 2.6);
-        LineTo(cr, hand + d * 59);
-        LineTo(cr, hand + d * 50 - p * 2.6);
-        LineTo(cr, hand + d * 7 - p * 3.4);
-        cairo_close_path(cr);
-        ShadePath(cr, L.metal, hand + p * 3, hand + d * 52 - p * 3, 0, 1.2);
-        MoveTo(cr, hand + d * 9);
-        LineTo(cr, hand + d * 47);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
-        cairo_set_line_width(cr, 1.1);
-        cairo_stroke(cr);
-        Tube(cr, hand + d * 6 + p * 10, hand + d * 6 - p * 10, 3.6, L.trim);
-        if (L.aura) {
-            MoveTo(cr, hand + d * 8);
-            LineTo(cr, hand + d * 57);
-            SetRgb(cr, L.magic, 0.35);
-            cairo_set_line_width(cr, 7);
-            cairo_stroke(cr);
-        }
-        return;
-    }
-    case Weapon::Dagger: {
-        Tube(cr, hand - d * 4, hand + d * 4, 3.5, Hex(0x3B2A1A));
-        MoveTo(cr, hand + d * 5 + p * 2.8);
-        LineTo(cr, hand + d * 26);
-        LineTo(cr, hand + d * 5 - p * 2.8);
-        cairo_close_path(cr);
-        ShadePath(cr, L.metal, hand + p * 3, hand + d * 26, 0, 1.1);
-        Tube(cr, hand + d * 4 + p * 6, hand + d * 4 - p * 6, 2.8, L.trim);
-        return;
-    }
-    case Weapon::Axe: {
-        Tube(cr, hand - d * 12, hand + d * 52, 4.6, wood);
-        const V h = hand + d * 44;
-        MoveTo(cr, h - d * 7);
-        CurveTo(cr, h - d * 9 + p * 10, h - d * 16 + p * 20, h - d * 14 + p * 24);
-        CurveTo(cr, h + p * 28, h + d * 4 + p * 28, h + d * 14 + p * 24);
-        CurveTo(cr, h + d * 16 + p * 20, h + d * 9 + p * 10, h + d * 7);
-        cairo_close_path(cr);
-        ShadePath(cr, L.metal, h + p * 12 - d * 12, h + p * 24 + d * 12);
-        MoveTo(cr, h - d * 6 - p * 2);
-        LineTo(cr, h - d * 2 - p * 9);
-        LineTo(cr, h + d * 2 - p * 9);
-        LineTo(cr, h + d * 6 - p * 2);
-        cairo_close_path(cr);
-        ShadePath(cr, L.metal, h - p * 9, h, 0.2);
-        return;
-    }
-    case Weapon::Mace: {
-        Tube(cr, hand - d * 8, hand + d * 40, 4.4, wood);
-        const V h = hand + d * 45;
-        Star(cr, h.x, h.y, 13, 8, 8, angleDeg * kDeg);
-        ShadePath(cr, L.metal, h + V{-10, -10}, h + V{10, 10}, 0.1);
-        Ball(cr, h, 8, L.metal);
-        return;
-    }
-    case Weapon::Club: {
-        MoveTo(cr, hand - d * 6 + p * 2.5);
-        LineTo(cr, hand + d * 44 + p * 7.5);
-        CurveTo(cr, hand + d * 54 + p * 8, hand + d * 54 - p * 8, hand + d * 44 - p * 7.5);
-        LineTo(cr, hand - d * 6 - p * 2.5);
-        cairo_close_path(cr);
-        ShadePath(cr, Hex(0x7A5230), hand + p * 6, hand + d * 50 - p * 6);
-        for (int k = 0; k < 3; ++k) {
-            const V s = hand + d * (22.0 + k * 9) + p * ((k % 2 == 0) ? 6.5 : -6.5);
-            Diamond(cr, s.x, s.y, 2.4, 2.4);
-            SetRgb(cr, Hex(0xD8D0C0));
-            cairo_fill(cr);
-        }
-        return;
-    }
-    case Weapon::Staff: {
-        Tube(cr, hand - d * 58, hand + d * 46, 4.2, wood);
-        const V top = hand + d * 50;
-        Tube(cr, top - d * 6 + p * 5, top + d * 6 + p * 6, 2.4, L.trim);
-        Tube(cr, top - d * 6 - p * 5, top + d * 6 - p * 6, 2.4, L.trim);
-        FxGlow(cr, top.x, top.y, casting ? 26 : 14, L.magic, casting ? 0.8 : 0.55);
-        Ball(cr, top, 6.5, Lighter(L.magic, 0.3));
-        return;
-    }
-    case Weapon::Spear:
-    case Weapon::Trident: {
-        Tube(cr, hand - d * 42, hand + d * 62, 3.8, wood);
-        const V t = hand + d * 62;
-        if (L.weapon == Weapon::Spear) {
-            MoveTo(cr, t);
-            LineTo(cr, t + d * 6 + p * 5);
-            LineTo(cr, t + d * 22);
-            LineTo(cr, t + d * 6 - p * 5);
-            cairo_close_path(cr);
-            ShadePath(cr, L.metal, t + p * 4, t + d * 20);
-        } else {
-            Tube(cr, t - p * 9, t + p * 9, 3, L.metal);
-            for (int k = -1; k <= 1; ++k) {
-                const V b = t + p * (9.0 * k);
-                Tube(cr, b, b + d * 16, 2.8, L.metal);
-                MoveTo(cr, b + d * 14 + p * 3);
-                LineTo(cr, b + d * 22);
-                LineTo(cr, b + d * 14 - p * 3);
-                cairo_close_path(cr);
-                ShadePath(cr, L.metal, b, b + d * 22, 0, 1);
-            }
-        }
-        return;
-    }
-    case Weapon::Scythe: {
-        Tube(cr, hand - d * 34, hand + d * 56, 4, Hex(0x3A2E2A));
-        const V t = hand + d * 54;
-        MoveTo(cr, t);
-        CurveTo(cr, t - p * 18 + d * 8, t - p * 40 - d * 4, t - p * 52 - d * 22);
-        CurveTo(cr, t - p * 36 - d * 6, t - p * 18 - d * 2, t - d * 7);
-        cairo_close_path(cr);
-        ShadePath(cr, L.metal, t - p * 20 + d * 6, t - p * 40 - d * 16);
-        return;
-    }
-    case Weapon::Claws: {
-        for (int k = -1; k <= 1; ++k) {
-            const V b = hand + p * (3.0 * k);
-            MoveTo(cr, b);
-            CurveTo(cr, b + d * 6, b + d * 12 + p * 3, b + d * 16 + p * 5);
-            SetRgb(cr, Hex(0xEDE6D6));
-            cairo_set_line_width(cr, 2.2);
-            cairo_stroke(cr);
-        }
-        return;
-    }
-    case Weapon::Bow: {
-        const V a = hand - p * 42, b = hand + p * 42;
-        MoveTo(cr, a);
-        CurveTo(cr, hand - p * 30 + d * 22, hand + p * 30 + d * 22, b);
-        SetRgb(cr, Outline(wood));
-        cairo_set_line_width(cr, 5.5);
-        cairo_stroke_preserve(cr);
-        SetRgb(cr, wood);
-        cairo_set_line_width(cr, 3.5);
-        cairo_stroke(cr);
-        MoveTo(cr, a);
-        LineTo(cr, b);
-        cairo_set_source_rgba(cr, 0.9, 0.9, 0.85, 0.8);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        return;
-    }
-    }
-}
-
-void DrawShield(cairo_t* cr, const FighterLook& L, V at, double shade) {
-    switch (L.shield) {
-    case Shield::None:
-        return;
-    case Shield::Round:
-        cairo_arc(cr, at.x, at.y, 19, 0, 2 * M_PI);
-        ShadePath(cr, Hex(0x7A5028), at + V{-14, -14}, at + V{14, 14}, shade);
-        cairo_arc(cr, at.x, at.y, 19, 0, 2 * M_PI);
-        SetRgb(cr, Darker(L.trim, shade));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        Ball(cr, at, 5, L.metal, shade);
-        return;
-    case Shield::Kite:
-    case Shield::Tower: {
-        const double w = L.shield == Shield::Kite ? 17 : 19, top = 24,
-                     bottom = L.shield == Shield::Kite ? 34 : 28;
-        MoveTo(cr, at + V{-w, -top + 4});
-        CurveTo(cr, at + V{-w * 0.3, -top - 2}, at + V{w * 0.3, -top - 2}, at + V{w, -top + 4});
-        if (L.shield == Shield::Kite) {
-            CurveTo(cr, at + V{w, 6}, at + V{w * 0.6, bottom * 0.6}, at + V{0, bottom});
-            CurveTo(cr, at + V{-w * 0.6, bottom * 0.6}, at + V{-w, 6}, at + V{-w, -top + 4});
-        } else {
-            LineTo(cr, at + V{w, bottom});
-            LineTo(cr, at + V{-w, bottom});
-        }
-        cairo_close_path(cr);
-        ShadePath(cr, L.cloth, at + V{-w, -top}, at + V{w, bottom}, shade);
-        MoveTo(cr, at + V{0, -top + 2});
-        LineTo(cr, at + V{0, bottom - 4});
-        MoveTo(cr, at + V{-w + 3, -4});
-        LineTo(cr, at + V{w - 3, -4});
-        SetRgb(cr, Darker(L.trim, shade));
-        cairo_set_line_width(cr, 3.2);
-        cairo_stroke(cr);
-        return;
-    }
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
 // Humanoids
 
 struct HPose {
@@ -497,16 +297,48 @@ void Foot(cairo_t* cr, V ankle, double w, Rgb col, double shade, bool claws) {
     }
 }
 
-} // namespace
+// The geometry of a humanoid in one frame: its lean, joints and the colours of its limbs.
+struct HumanoidFrame {
+    const FighterLook& L;
+    const HPose& P;
+    HBuild B;
+    int frame;
+    double lean;
+    V tdir;
+    V n;
+    double footH;
+    V hip;
+    V neck;
+    V shoulderBase;
+    V shF;
+    V shB;
+    V head;
+    V elB;
+    V handB;
+    V elF;
+    V handF;
+    V hipBp;
+    V hipFp;
+    V kneeB;
+    V ankleB;
+    V kneeF;
+    V ankleF;
+    bool casting;
+    Rgb upper;
+    Rgb lower;
+    Rgb legs;
+    Rgb boots;
+    bool bareFeet;
+    bool shieldFront;
+};
+constexpr double kFarSide = 0.32; // the shade of the far limbs
 
-void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
+HumanoidFrame PoseHumanoid(const FighterLook& L, int frame) {
     const HPose& P = kHumanPoses[static_cast<std::size_t>(frame)];
     const HBuild B = BuildOf(L);
     const double lean = P.lean + L.hunch;
     const V tdir = Up(lean);
-    const V fwd{tdir.y * -1, tdir.x}; // perpendicular towards the face: (cos, sin) of the lean
     const V n{std::cos(lean * kDeg), std::sin(lean * kDeg)};
-    (void)fwd;
 
     // The hip sits as high as the longer leg allows, so that a foot stays on the ground.
     auto extent = [&](double hip, double knee) {
@@ -537,9 +369,25 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
     const Rgb boots = L.covering == Covering::Plate ? Darker(L.armour, 0.1) : Hex(0x3A2A1E);
     const bool bareFeet = L.covering == Covering::Fur || L.covering == Covering::Stone ||
                           L.covering == Covering::Scales || L.covering == Covering::Rags;
-    const double far = 0.32;
 
-    if (L.ghost) cairo_push_group(cr);
+    const bool shieldFront = P.shB > 50;
+    return {L,     P,      B,       frame, lean,  tdir, n,     footH,    hip,        neck,  shoulderBase,
+            shF,   shB,    head,    elB,   handB, elF,  handF, hipBp,    hipFp,      kneeB, ankleB,
+            kneeF, ankleF, casting, upper, lower, legs, boots, bareFeet, shieldFront};
+}
+
+// Around and behind everything: the glow, the cape, the far wing, the tail.
+void HumanoidBack(cairo_t* cr, const HumanoidFrame& H) {
+    const FighterLook& L = H.L;
+    const HPose& P = H.P;
+    const HBuild& B = H.B;
+    const int frame = H.frame;
+    const V tdir = H.tdir;
+    const V hip = H.hip;
+    const V shoulderBase = H.shoulderBase;
+    const V shF = H.shF;
+    const V shB = H.shB;
+    const bool casting = H.casting;
     if (L.aura || casting) {
         const V mid = hip + tdir * (B.torso * 0.4);
         FxGlow(cr, mid.x, mid.y, 95 * (casting ? 1.0 : 0.85), L.magic, casting ? 0.28 : 0.16);
@@ -559,9 +407,20 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
     if (L.batWings || L.featherWings)
         Wing(cr, L, shoulderBase + V{-9, 6}, P.wing, L.scale < 0.85 ? 0.85 : 1.05, 0.15);
     if (L.tail) DemonTail(cr, L, hip + V{-4, 4}, P.tail, 0.05);
+}
 
-    // The far arm, and its shield when it is not held up in front.
-    const bool shieldFront = P.shB > 50;
+// The far arm, and its shield when it is not held up in front.
+void HumanoidFarArm(cairo_t* cr, const HumanoidFrame& H) {
+    const FighterLook& L = H.L;
+    const HPose& P = H.P;
+    const HBuild& B = H.B;
+    const V shB = H.shB;
+    const V elB = H.elB;
+    const V handB = H.handB;
+    const Rgb upper = H.upper;
+    const Rgb lower = H.lower;
+    const bool shieldFront = H.shieldFront;
+    const double far = kFarSide;
     if (L.skeleton) {
         Tube(cr, shB, elB, B.armW, Hex(0xE6DEC8), far);
         Tube(cr, elB, handB, B.armW * 0.9, Hex(0xE6DEC8), far);
@@ -573,8 +432,26 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
     }
     if (L.weapon == Weapon::Claws) DrawWeapon(cr, L, handB, P.shB + P.elB, false);
     if (!shieldFront) DrawShield(cr, L, handB, far);
+}
 
-    // Legs: the far one, then the near one.
+// The legs (the far one, then the near one), a ghost's wisp in their place, a robe over them.
+void HumanoidLegs(cairo_t* cr, const HumanoidFrame& H) {
+    const FighterLook& L = H.L;
+    const HBuild& B = H.B;
+    const int frame = H.frame;
+    const V n = H.n;
+    const double footH = H.footH;
+    const V hip = H.hip;
+    const V hipBp = H.hipBp;
+    const V hipFp = H.hipFp;
+    const V kneeB = H.kneeB;
+    const V ankleB = H.ankleB;
+    const V kneeF = H.kneeF;
+    const V ankleF = H.ankleF;
+    const Rgb legs = H.legs;
+    const Rgb boots = H.boots;
+    const bool bareFeet = H.bareFeet;
+    const double far = kFarSide;
     auto leg = [&](V hp, V knee, V ankle, double shade) {
         if (L.ghost) return;
         if (L.skeleton) {
@@ -624,8 +501,17 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
         cairo_set_line_width(cr, 2.6);
         cairo_stroke(cr);
     }
+}
 
-    // The torso.
+void HumanoidTorso(cairo_t* cr, const HumanoidFrame& H) {
+    const FighterLook& L = H.L;
+    const HBuild& B = H.B;
+    const V tdir = H.tdir;
+    const V n = H.n;
+    const V hip = H.hip;
+    const V neck = H.neck;
+    const V shF = H.shF;
+    const V shB = H.shB;
     if (L.skeleton) {
         Tube(cr, hip, neck, 5, Hex(0xD8CFB8));
         for (int k = 0; k < 4; ++k) {
@@ -677,14 +563,14 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
                 cairo_stroke(cr);
             }
         } else if (L.covering == Covering::Scales || L.covering == Covering::Stone) {
-            Rng rng(L.seed * 7 + 3);
+            Random rng(L.seed * 7 + 3);
             for (int k = 0; k < 9; ++k) {
-                const V s = hip + tdir * rng.Uniform(6, B.torso - 6) + n * rng.Uniform(-hw * 0.6, hw * 0.8);
+                const V s = hip + tdir * rng.Range(6, B.torso - 6) + n * rng.Range(-hw * 0.6, hw * 0.8);
                 if (L.covering == Covering::Scales) {
                     cairo_arc(cr, s.x, s.y, 2.4, 0, M_PI);
                 } else {
                     MoveTo(cr, s);
-                    LineTo(cr, s + V{rng.Uniform(-5, 5), rng.Uniform(3, 7)});
+                    LineTo(cr, s + V{rng.Range(-5, 5), rng.Range(3, 7)});
                 }
                 SetRgb(cr, Darker(L.skin, 0.4));
                 cairo_set_line_width(cr, 1.2);
@@ -716,8 +602,23 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
             }
         }
     }
+}
 
-    // Head, then the near arm with its weapon.
+// The head, then the near arm with its weapon, and the light of a spell.
+void HumanoidFront(cairo_t* cr, const HumanoidFrame& H) {
+    const FighterLook& L = H.L;
+    const HPose& P = H.P;
+    const HBuild& B = H.B;
+    const double lean = H.lean;
+    const V shF = H.shF;
+    const V head = H.head;
+    const V handB = H.handB;
+    const V elF = H.elF;
+    const V handF = H.handF;
+    const bool casting = H.casting;
+    const Rgb upper = H.upper;
+    const Rgb lower = H.lower;
+    const bool shieldFront = H.shieldFront;
     cairo_save(cr);
     cairo_translate(cr, head.x, head.y);
     cairo_rotate(cr, (lean * 0.5 + P.head) * kDeg);
@@ -752,6 +653,18 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
         cairo_fill(cr);
     }
+}
+
+} // namespace
+
+void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
+    const HumanoidFrame H = PoseHumanoid(L, frame);
+    if (L.ghost) cairo_push_group(cr);
+    HumanoidBack(cr, H);
+    HumanoidFarArm(cr, H);
+    HumanoidLegs(cr, H);
+    HumanoidTorso(cr, H);
+    HumanoidFront(cr, H);
     if (L.ghost) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, 0.8);
@@ -842,7 +755,7 @@ Image FighterStrip(const FighterLook& look) {
         DrawFighter(canvas.cr(), look, f);
         cairo_restore(canvas.cr());
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 } // namespace gfx

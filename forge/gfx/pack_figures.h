@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/image.h"
-#include "forge/gfx/system_canvas.h"
+#include "forge/gfx/system_style.h"
 
 namespace gfx {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "forge/gfx/pack_figures.h"
-#include "forge/gfx/system_canvas.h"
+#include "forge/gfx/system_style.h"
 
 namespace gfx::parts {
 
@@ -83,6 +83,10 @@ void Wing(cairo_t* cr, const FighterLook& L, V root, double flap, double size, d
 void DemonTail(cairo_t* cr, const FighterLook& L, V hip, double swing, double shade);
 void Eye(cairo_t* cr, const FighterLook& L, V at, double r);
 void Horn(cairo_t* cr, V base, V dir, double len, double w, Rgb col);
+
+// What a fighter holds: the weapon in the hand (pointing along angleDeg), the shield at `at`.
+void DrawWeapon(cairo_t* cr, const FighterLook& L, V hand, double angleDeg, bool casting);
+void DrawShield(cairo_t* cr, const FighterLook& L, V at, double shade);
 
 // The four body plans, each in figure space: feet on the ground at y 0, facing +x.
 void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "forge/gfx/system_canvas.h"
+#include "forge/gfx/system_style.h"
 #include "forge/gfx/system_symbols.h"
 
 namespace gfx {
@@ -111,7 +111,7 @@ Image CodeIcons() {
         cairo_pattern_destroy(symbol);
         cairo_restore(cr);
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 Image EffectIcons() {
@@ -131,7 +131,7 @@ Image EffectIcons() {
         FillWith(cr, Linear(x, 0, x + kEffectSize, kEffectSize, Hex(0x2A2A36), Hex(0x0A0A10)));
         SymbolAt(cr, x + 4, 4, kEffectSize - 8, EffectCode(bit));
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 Image LargePictures() {
@@ -142,7 +142,7 @@ Image LargePictures() {
         Glow(cr, x + kLargeSize / 2.0, y + kLargeSize / 2.0, kLargeSize / 2.0, {1, 1, 1}, 0.55);
         SymbolAt(cr, x + 5, y + 5, kLargeSize - 10, code);
     }
-    return Whiten(canvas.Take(), 0.45);
+    return Whiten(canvas.ToImage(), 0.45);
 }
 
 Image SideButtons(bool held) {
@@ -154,7 +154,7 @@ Image SideButtons(bool held) {
         Plate(cr, x, 0, kSideButtonSize, PlateColour(kCodes[k]), 4);
         SymbolAt(cr, x + 2, 2, kSideButtonSize - 4, kCodes[k]);
     }
-    Image img = canvas.Take();
+    Image img = canvas.ToImage();
     return held ? img : Dull(img);
 }
 
@@ -187,7 +187,7 @@ Image PanelButtons() {
             cairo_fill(cr);
         }
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 } // namespace gfx

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <functional>
 
-#include "forge/gfx/system_canvas.h"
 #include "forge/gfx/system_icons.h"
 #include "forge/gfx/system_pictures.h"
 #include "forge/gfx/system_scenes.h"
+#include "forge/gfx/system_style.h"
 #include "forge/gfx/system_symbols.h"
 
 namespace gfx {
@@ -151,7 +151,7 @@ Image Cursors() {
         },
         1.2, 1.2, 0.45);
     cairo_restore(cr);
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 1: the close button, lit, and the more-pages arrow of a conversation.
@@ -194,7 +194,7 @@ Image CloseButton() {
             cairo_stroke(cr);
         },
         1.2, 1.2, 0.5);
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 2: the veil behind the panels: a deep blue-black, darker at the edges.
@@ -206,7 +206,7 @@ Image Dimming() {
     cairo_pattern_add_color_stop_rgb(p, 0, 0.07, 0.07, 0.11);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.01, 0.01, 0.02);
     FillWith(cr, p);
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 void Socket(cairo_t* cr, double x, double y, double w, double h, double r) {
@@ -289,7 +289,7 @@ Image Panels() {
     Panel(cr, 1, y2 + 1, 638, 70, 9, false);
     Socket(cr, 8, y2 + 6, 57, 57, 6);
     GoldRim(cr, 8.5, y2 + 6.5, 56, 56, 6, 1.5);
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 4: the 55 × 55 slot frame, and its lit form.
@@ -312,7 +312,7 @@ Image SlotFrames() {
         cairo_stroke(cr);
         cairo_pattern_destroy(gold);
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 6: behind the names and the bars of a fight.
@@ -343,7 +343,7 @@ Image TopBar() {
     SymbolSword(cr, 10, 90, 90, 10, 14);
     SymbolSword(cr, 90, 90, 10, 10, 14);
     cairo_restore(cr);
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 7, 8, 9: the bar trough, the life bar and the mana bar: three 318-pixel strips each, with a
@@ -388,7 +388,7 @@ Image Bar(int kind) {
             cairo_stroke(cr);
         }
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 12: the shadow under a fighter, drawn with the darkening blend (colour = how much darker).
@@ -406,7 +406,7 @@ Image FigureShadow() {
     cairo_pattern_add_color_stop_rgba(p, 0.6, 0.42, 0.42, 0.42, 0.42);
     cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
     FillWith(cr, p);
-    return canvas.TakePremultiplied();
+    return canvas.ToPremultipliedImage();
 }
 
 // 24: the menu button: a light plate, so that its dark and bright red words both read.
@@ -433,7 +433,7 @@ Image MenuButton() {
     cairo_stroke(cr);
     for (const double cx : {19.0, 266.0})
         GoldDiamond(cr, cx, 20.5, 5.5);
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 35, 36, 37: the frames of the quest panel, each with a header band for its word.
@@ -448,7 +448,7 @@ Image QuestFrame(int w, int h, bool header) {
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 38: the scroll button of the quest list: an upward chevron (the down button is drawn upside
@@ -475,7 +475,7 @@ Image ScrollButton() {
             FillWith(cr, Linear(cx, y, cx, y + 20, Lighter(c, 0.3), Darker(c, 0.3)));
         }
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 39: the round badge under counts.
@@ -489,7 +489,7 @@ Image Badge() {
     cairo_stroke(cr);
     cairo_arc(cr, 10, 10, 7.4, 0, 2 * M_PI);
     FillWith(cr, Linear(0, 2, 0, 18, Hex(0x3A3A50), Hex(0x08080C)));
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 40: the quick-use strip at the right edge of the map, with five sockets under a heart.
@@ -512,7 +512,7 @@ Image SidePanel() {
     FillWith(cr, Linear(6, 5, 25, 23, Hex(0xFF7070), Hex(0x901010)));
     for (int k = 0; k < 5; ++k)
         Socket(cr, 3, 26 + 22 * k, 23, 23, 4);
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 43: the roll boxes: attack and defence with the picture on the left (the hero's side), then
@@ -535,7 +535,7 @@ Image RollBoxes() {
         }
         cairo_restore(cr);
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 45: the medal of finished adventures.
@@ -557,7 +557,7 @@ Image Medal() {
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
     SymbolStar(cr, 14.5, 18, 5.5, 1.0, 0.95, 0.7);
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // 46: the plate at the top right of the map with the way home in its socket (21 × 21 at 28, 4).
@@ -589,14 +589,14 @@ Image RestPlate() {
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 Image Placeholder() {
     Canvas canvas(8, 8);
     Diamond(canvas.cr(), 4, 4, 3.5, 3.5);
     FillWith(canvas.cr(), Linear(0, 0, 8, 8, kGoldLight, kGoldDark));
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 OilItem Item(const char* name, Image picture, int tileW = 0, int tileH = 0) {
@@ -610,7 +610,8 @@ OilItem Item(const char* name, Image picture, int tileW = 0, int tileH = 0) {
 
 } // namespace
 
-std::vector<OilItem> SystemPictureItems(const std::string& fontFolder, const std::vector<int>& extraFlashes) {
+std::vector<OilItem> SystemPictureItems(const std::string& fontFolder, const wyglady::TWyglady& looks,
+                                        const std::vector<int>& extraFlashes) {
     std::vector<OilItem> items;
     items.reserve(kSysItemCount);
     items.push_back(Item("Kursor", Cursors(), 23, 23));
@@ -635,8 +636,10 @@ std::vector<OilItem> SystemPictureItems(const std::string& fontFolder, const std
         items.push_back(Item(kBuildingNames[kind - 1], BuildingPicture(kind)));
     items.push_back(Item("Tytul", TitlePicture(fontFolder)));
     items.push_back(Item("Przycisk", MenuButton(), 288, 44));
-    items.push_back(Item("MenuLewy", MenuSidePicture(false)));
-    items.push_back(Item("MenuPrawy", MenuSidePicture(true)));
+    items.push_back(Item(
+        "MenuLewy", MenuSidePicture(false, wyglady::Wojownik(wyglady::WygladKlasy(looks, 1), 1, "", true))));
+    items.push_back(Item("MenuPrawy", MenuSidePicture(true, wyglady::Wojownik(wyglady::WygladKlasy(looks, 30),
+                                                                              30, "", true))));
     static constexpr const char* kRegionNames[6] = {"Las", "Sawanna", "Plaza", "Gory", "Dzungla", "Pieklo"};
     for (int r = 27; r <= 32; ++r)
         items.push_back(Item(kRegionNames[r - 27], Background(r), 640, 342));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <span>
 #include <thread>
@@ -13,7 +14,6 @@
 #include "engine/png_codec.h"
 #include "forge/builtin_pictures.h"
 #include "forge/gfx/pack_figures.h"
-#include "forge/gfx/pack_roster.h"
 #include "forge/gfx/system_review.h"
 #include "world/mapa.h"
 
@@ -50,15 +50,15 @@ std::vector<FightingClass> FightingClasses(const std::string& gameDir) {
     return out;
 }
 
-std::vector<OilItem> CombatPack(int klasa, const std::string& name) {
+std::vector<OilItem> CombatPack(int klasa, const std::string& name, const wyglady::TWygladKlasy& look) {
     std::vector<OilItem> items(2);
     char number[16];
     std::snprintf(number, sizeof number, "%03d", std::clamp(klasa, 0, 999));
-    items[0].name = std::string(number) + " " + LookLabel(klasa, name);
-    items[1].name = std::string(number) + " " + LookLabel(klasa, name) + " specjalny";
+    items[0].name = std::string(number) + " " + look.opis;
+    items[1].name = std::string(number) + " " + look.opis + " specjalny";
     for (int special = 0; special < 2; ++special) {
         OilItem& item = items[static_cast<std::size_t>(special)];
-        item.picture = FighterStrip(LookForClass(klasa, name, special == 1));
+        item.picture = FighterStrip(wyglady::Wojownik(look, klasa, name, special == 1));
         item.tileWidth = kFighterTile;
         item.tileHeight = kFighterTile;
     }
@@ -77,11 +77,22 @@ bool WriteIfChanged(const std::string& path, const std::vector<std::uint8_t>& by
 
 } // namespace
 
-int ForgeSystemPictures(const std::string& gameDir, const std::string& reviewDir) {
+int ForgeSystemPictures(const std::string& contentDir, const std::string& gameDir,
+                        const std::string& reviewDir) {
     using namespace gfx;
     try {
         std::filesystem::create_directories(gameDir + "/Gfx");
         const std::vector<FightingClass> classes = FightingClasses(gameDir);
+        const wyglady::TWyglady looks = wyglady::WczytajZTresci(contentDir);
+        const auto named = std::make_unique<TKlasy>();
+        for (const FightingClass& c : classes)
+            (*named)[static_cast<std::size_t>(c.klasa)].Nazwa = c.name;
+        if (const std::vector<std::string> missing = wyglady::BrakujaceWyglady(looks, *named);
+            !missing.empty()) {
+            for (const std::string& m : missing)
+                std::fprintf(stderr, "forge system-gfx: %s\n", m.c_str());
+            return 1;
+        }
 
         // Effect pictures beyond the named items get a flash of their own.
         std::vector<int> extra;
@@ -105,7 +116,8 @@ int ForgeSystemPictures(const std::string& gameDir, const std::string& reviewDir
         auto work = [&](std::size_t first, std::size_t step) {
             try {
                 for (std::size_t i = first; i < classes.size(); i += step) {
-                    packs[i] = WriteOil(CombatPack(classes[i].klasa, classes[i].name));
+                    packs[i] = WriteOil(CombatPack(classes[i].klasa, classes[i].name,
+                                                   wyglady::WygladKlasy(looks, classes[i].klasa)));
                 }
             } catch (...) {
                 failure = std::current_exception();
@@ -114,7 +126,7 @@ int ForgeSystemPictures(const std::string& gameDir, const std::string& reviewDir
         std::thread helper(work, 1, 2);
         std::exception_ptr mainFailure;
         try {
-            systemItems = SystemPictureItems(kDejaVuFolder, extra);
+            systemItems = SystemPictureItems(kDejaVuFolder, looks, extra);
             work(0, 2);
         } catch (...) {
             mainFailure = std::current_exception();
@@ -135,7 +147,7 @@ int ForgeSystemPictures(const std::string& gameDir, const std::string& reviewDir
             }
         }
 
-        if (!reviewDir.empty()) WriteSystemReview(gameDir, reviewDir, systemItems, classes);
+        if (!reviewDir.empty()) WriteSystemReview(gameDir, reviewDir, systemItems, classes, looks);
         // Every item number the screens draw exists, and every pack reads back as its class.
         const std::string problem = ValidateSystemPictures(gameDir, classes);
         if (!problem.empty()) {

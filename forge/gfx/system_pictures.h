@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/oil_stream.h"
+#include "forge/gfx/wyglady_klas.h"
 
 // Reads gameDir/World.map (which classes exist) and writes gameDir/Gfx/System.oil and the packs,
 // and review pictures into reviewDir. Returns 0, or 1 with a message.
-int ForgeSystemPictures(const std::string& gameDir, const std::string& reviewDir);
+int ForgeSystemPictures(const std::string& contentDir, const std::string& gameDir,
+                        const std::string& reviewDir);
 
 namespace gfx {
 
@@ -54,7 +56,8 @@ inline constexpr int kSysItemCount = 47;
 
 // Every item of System.oil. `extraFlashes` lists class effect pictures e whose item e + 13 lies
 // beyond the named items; a hit flash is added there (and the items between are placeholders).
-std::vector<OilItem> SystemPictureItems(const std::string& fontFolder,
+// The menu's side pictures show the fighters of classes 1 and 30 from `looks`.
+std::vector<OilItem> SystemPictureItems(const std::string& fontFolder, const wyglady::TWyglady& looks,
                                         const std::vector<int>& extraFlashes = {});
 
 struct FightingClass {
@@ -67,7 +70,7 @@ struct FightingClass {
 std::vector<FightingClass> FightingClasses(const std::string& gameDir);
 
 // The two items of a class's pack: "nnn ..." the ordinary figure and the specialised one.
-std::vector<OilItem> CombatPack(int klasa, const std::string& name);
+std::vector<OilItem> CombatPack(int klasa, const std::string& name, const wyglady::TWygladKlasy& look);
 // "P007.oil" for class 7 (three digits, 999 above that).
 std::string PackFileName(int klasa);
 

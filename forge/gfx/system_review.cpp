@@ -5,20 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <map>
 
-#include "engine/bitmap_font.h"
-#include "engine/cp1250.h"
 #include "engine/file_io.h"
 #include "engine/image_list.h"
 #include "engine/png_codec.h"
-#include "engine/screen.h"
-#include "forge/builtin_pictures.h"
 #include "forge/gfx/pack_figures.h"
-#include "forge/gfx/pack_roster.h"
-#include "forge/gfx/system_canvas.h"
+#include "forge/gfx/system_style.h"
 
 namespace gfx {
 namespace {
@@ -77,21 +70,6 @@ constexpr Need kNeeds[] = {
     {kSysRestPlate, 70, 29, 1},
 };
 
-TOmegaImageList ToList(const std::vector<OilItem>& items) {
-    TOmegaImageList list;
-    for (const OilItem& stored : items) {
-        TImageListItem item;
-        item.Name = stored.name;
-        item.Picture = stored.picture;
-        item.TileWidth = stored.tileWidth;
-        item.TileHeight = stored.tileHeight;
-        item.TransparentColor = stored.transparentColor;
-        item.Transparent = stored.transparent;
-        list.Items.push_back(std::move(item));
-    }
-    return list;
-}
-
 void WritePng(const std::string& file, const Image& picture) {
     const auto png = EncodePng(picture);
     if (png.empty() || !WriteFileAtomically(file, png)) {
@@ -112,20 +90,7 @@ void Label(cairo_t* cr, double x, double y, const std::string& text, double size
 
 cairo_surface_t* Surface(const Image& img) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.width, img.height);
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < img.height; ++y) {
-        for (int x = 0; x < img.width; ++x) {
-            const std::uint32_t p = img.at(x, y);
-            const std::uint32_t a = p >> 24;
-            auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            const std::uint32_t q =
-                (a << 24) | (pre((p >> 16) & 0xFF) << 16) | (pre((p >> 8) & 0xFF) << 8) | pre(p & 0xFF);
-            std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, &q, 4);
-        }
-    }
-    cairo_surface_mark_dirty(s);
+    PutIntoSurface(s, img);
     return s;
 }
 
@@ -191,10 +156,11 @@ Image SystemSheet(const std::vector<OilItem>& items) {
                       it.picture.height, it.tileWidth, it.tileHeight);
         Label(cr, p.x, p.y + 10, label, 9.5);
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
-Image PacksSheet(const std::vector<FightingClass>& classes, const std::vector<int>& sample) {
+Image PacksSheet(const std::vector<FightingClass>& classes, const std::vector<int>& sample,
+                 const wyglady::TWyglady& looks) {
     const double scale = 0.5;
     const int rowH = static_cast<int>(kFighterTile * scale) + 4;
     const int width = static_cast<int>(kFighterTile * scale * kFighterFrames) + 170;
@@ -216,7 +182,7 @@ Image PacksSheet(const std::vector<FightingClass>& classes, const std::vector<in
             cairo_save(cr);
             cairo_translate(cr, 160, y);
             cairo_scale(cr, scale, scale);
-            const FighterLook look = LookForClass(k, name, special == 1);
+            const FighterLook look = wyglady::Wojownik(wyglady::WygladKlasy(looks, k), k, name, special == 1);
             for (int f = 0; f < kFighterFrames; ++f) {
                 cairo_save(cr);
                 cairo_translate(cr, f * kFighterTile, 0);
@@ -225,295 +191,13 @@ Image PacksSheet(const std::vector<FightingClass>& classes, const std::vector<in
             }
             cairo_restore(cr);
             char label[64];
-            std::snprintf(label, sizeof label, "%03d %s%s", k, LookLabel(k, name).c_str(),
+            std::snprintf(label, sizeof label, "%03d %s%s", k, wyglady::WygladKlasy(looks, k).opis.c_str(),
                           special ? " (S)" : "");
             Label(cr, 8, y + 60, label, 12);
             ++row;
         }
     }
-    return canvas.Take();
-}
-
-// The game's text operation: the big sheet overlaps its glyphs by a pixel and is drawn a pixel
-// lower, the small sheet unsmoothed.
-void Say(TOmegaScreen& screen, TOmegaBitmapFont& font, int sheet, int x, int y, TOmegaColor colour,
-         const std::string& utf8) {
-    const std::string text = Utf8ToCp1250(utf8);
-    font.SetOmegaImageIndex(sheet);
-    font.PositionMode = pmCenter;
-    if (sheet == 0) {
-        font.Spacing = -1;
-        y += 1;
-        x += static_cast<int>(text.size() / 2);
-    } else {
-        screen.SetAntiAliasing(false);
-        font.Spacing = 0;
-    }
-    font.PrintFast(x, y - 1, colour, text, 0);
-    screen.SetAntiAliasing(true);
-}
-
-struct MockFight {
-    int background;
-    int heroClass;
-    bool heroSpecial;
-    int heroFrame;
-    int foeClass;
-    bool foeSpecial;
-    int foeFrame;
-    int foeX;
-    int heroLife, heroLifeMax, heroMana, heroManaMax;
-    int foeLife, foeLifeMax, foeMana, foeManaMax;
-    unsigned heroEffects, foeEffects;
-    int flash;            // hit flash item over the opponent, 0 none
-    TOmegaColor castTint; // casting glow over the hero: 0 none, else its tint
-    bool buttons;
-    const char* heroName;
-    const char* foeName;
-    const char* message;
-};
-
-void DrawMock(TOmegaScreen& screen, TOmegaImageList& sys, TOmegaBitmapFont& font, const MockFight& m) {
-    screen.ClearScreen(0, 0, 0, 255);
-    screen.SetAntiAliasing(false);
-    sys.GetItem(m.background).Draw(0, 0, -1, 0);
-    screen.SetAntiAliasing(true);
-
-    auto fighter = [&](int klasa, bool special, int frame, int x, bool mirrored) {
-        sys.GetItem(kSysShadow).Draw(static_cast<float>(x + 30), 324, -1, 7);
-        TOmegaImageList pack = ToList(CombatPack(klasa, {}));
-        pack.Init(&screen);
-        DrawParams p;
-        p.mirror = mirrored ? kMirrorHorizontal : 0;
-        pack.GetItem(special ? 1 : 0).Draw(static_cast<float>(x), 95, p, frame, 0);
-    };
-    fighter(m.foeClass, m.foeSpecial, m.foeFrame, m.foeX, true);
-    fighter(m.heroClass, m.heroSpecial, m.heroFrame, 3, false);
-    if (m.flash > 0) {
-        DrawParams p;
-        p.scaleX = p.scaleY = 0.8f;
-        p.color = ColorARGB(255, 255, 255, 208);
-        sys.GetItem(m.flash).Draw(static_cast<float>(m.foeX + 65), 155, p, 0, 0);
-    }
-    if (m.castTint != 0) {
-        DrawParams p;
-        p.color = m.castTint;
-        sys.GetItem(kSysCastGlow).Draw(63, 99, p, 2, 0);
-    }
-
-    sys.GetItem(kSysPanels).Draw(0, 342, 1, 0);
-    if (m.buttons) {
-        const int n = 4;
-        for (int t = 0; t <= n; ++t) {
-            sys.GetItem(kSysIcons).Draw(static_cast<float>(296 + 56 * t - 28 * n), 355, 20 + t, 0);
-        }
-    }
-    Say(screen, font, 0, 319, 372, ColorARGB(255, 255, 255), m.message);
-
-    sys.GetItem(kSysTopBar).Draw(0, 3, -1, 0);
-    Say(screen, font, 0, 159, 10, ColorARGB(255, 255, 255), m.heroName);
-    Say(screen, font, 0, 478, 10, ColorARGB(255, 255, 255), m.foeName);
-    auto bar = [&](int back, int backTile, int fill, int width, int x, int y) {
-        TImageListItem& b = sys.GetItem(back);
-        b.SetTileWidth(318);
-        b.Draw(static_cast<float>(x), static_cast<float>(y), backTile, 0);
-        TImageListItem& f = sys.GetItem(fill);
-        f.SetTileWidth(std::clamp(width, 1, 312));
-        f.Draw(static_cast<float>(x), static_cast<float>(y), 0, 0);
-    };
-    bar(kSysBarLife, 1, kSysBarTrough, 312 - m.heroLife * 306 / m.heroLifeMax, 1, 34);
-    bar(kSysBarMana, 2, kSysBarTrough, 312 - m.heroMana * 306 / m.heroManaMax, 1, 54);
-    bar(kSysBarTrough, 1, kSysBarLife, m.foeLife * 306 / m.foeLifeMax + 6, 321, 34);
-    bar(kSysBarTrough, 2, kSysBarMana, m.foeMana * 306 / m.foeManaMax + 6, 321, 54);
-    char line[64];
-    std::snprintf(line, sizeof line, "ŻYCIE: %d/%d", m.heroLife, m.heroLifeMax);
-    Say(screen, font, 1, 159, 39, ColorARGB(255, 255, 255), line);
-    std::snprintf(line, sizeof line, "ŻYCIE: %d/%d", m.foeLife, m.foeLifeMax);
-    Say(screen, font, 1, 478, 39, ColorARGB(255, 255, 255), line);
-    std::snprintf(line, sizeof line, "MANA: %d/%d", m.heroMana, m.heroManaMax);
-    Say(screen, font, 1, 159, 59, ColorARGB(255, 255, 255), line);
-    std::snprintf(line, sizeof line, "MANA: %d/%d", m.foeMana, m.foeManaMax);
-    Say(screen, font, 1, 478, 59, ColorARGB(255, 255, 255), line);
-    int k = 0;
-    for (int bit = 0; bit < 13; ++bit) {
-        if (m.heroEffects & (1u << bit))
-            sys.GetItem(kSysEffectIcons).Draw(static_cast<float>(10 + 25 * k++), 77, bit, 0);
-    }
-    k = 0;
-    for (int bit = 0; bit < 13; ++bit) {
-        if (m.foeEffects & (1u << bit))
-            sys.GetItem(kSysEffectIcons).Draw(static_cast<float>(606 - 25 * k++), 77, bit, 0);
-    }
-    Say(screen, font, 1, 319, 419, ColorARGB(255, 255, 255), "ATAK");
-    Say(screen, font, 1, 319, 447, ColorARGB(255, 255, 255), "ATAKUJESZ SWOJEGO PRZECIWNIKA");
-    if (!m.buttons) {
-        sys.GetItem(kSysRollBoxes).Draw(0, 333, 0, 0);
-        Say(screen, font, 0, 40, 338, ColorARGB(255, 255, 255), "14");
-        sys.GetItem(kSysRollBoxes).Draw(566, 333, 3, 0);
-        Say(screen, font, 0, 599, 338, ColorARGB(255, 255, 255), "9");
-    }
-    sys.GetItem(kSysCursor).Draw(250, 375, 0, 0);
-}
-
-Image CombatMock(const std::vector<OilItem>& systemItems) {
-    TOmegaScreen screen;
-    screen.Init();
-    screen.SetAntiAliasing(true);
-    TOmegaImageList builtin = ToList(BuiltinPictures(kDejaVuFolder));
-    builtin.Init(&screen);
-    TOmegaBitmapFont font;
-    font.SetOmegaImageList(&builtin);
-    font.Init();
-    TOmegaImageList sys = ToList(systemItems);
-    sys.Init(&screen);
-
-    const MockFight fights[3] = {
-        {27, 1,  false, 1, 5,   false, 0, 398, 31,   40,       12,     20,
-         18, 26, 0,     1, 0x1, 0,     0, 0,   true, "ROLAND", "WILK", ""},
-        {32,    2,       true,    5,
-         28,    true,    2,       398,
-         64,    90,      22,      120,
-         110,   180,     40,      60,
-         0x6,   0x180,   15,      ColorARGB(0, 0, 255),
-         false, "ZAREK", "DEMON", "BŁYSK OGNIA!"},
-        {33, 3,  false, 4, 21,   false,  2,  398, 12,    55,    30,         40,
-         5,  48, 0,     1, 0x30, 0x1000, 16, 0,   false, "IWA", "SZKIELET", "KRYTYCZNY CIOS!"},
-    };
-    Image sheet(TOmegaScreen::kWidth, TOmegaScreen::kHeight * 3);
-    screen.BeginRender();
-    for (int i = 0; i < 3; ++i) {
-        DrawMock(screen, sys, font, fights[i]);
-        std::copy(screen.Frame().pixels.begin(), screen.Frame().pixels.end(),
-                  sheet.pixels.begin() +
-                      static_cast<std::ptrdiff_t>(i) * TOmegaScreen::kWidth * TOmegaScreen::kHeight);
-    }
-    screen.EndRender();
-    return sheet;
-}
-
-// The map panels' common frame: a stand-in for the map under the veil, the bottom bar with its
-// six buttons and the close button.
-void PanelFrame(TOmegaScreen& screen, TOmegaImageList& sys, TOmegaBitmapFont& font, const char* title,
-                int litButton) {
-    screen.ClearScreen(0, 0, 0, 255);
-    sys.GetItem(27).Draw(0, 0, -1, 0);
-    sys.GetItem(29).Draw(0, 342, -1, 0);
-    DrawParams veil;
-    veil.color = ColorARGB(255, 255, 255, 160);
-    sys.GetItem(kSysDimming).Draw(0, 0, veil, -1, 0);
-    Say(screen, font, 0, 319, 10, ColorARGB(255, 255, 255), title);
-    sys.GetItem(kSysCloseButton).Draw(610, 6, 0, 0);
-    sys.GetItem(kSysPanels).Draw(0, 411, 0, 0);
-    const int xs[6] = {6, 47, 88, 513, 554, 595};
-    const int frames[6] = {2, 4, 10, 6, 8, 12};
-    for (int b = 0; b < 6; ++b) {
-        sys.GetItem(kSysPanelButtons)
-            .Draw(static_cast<float>(xs[b]), 426, frames[b] + (b == litButton ? 1 : 0), 0);
-    }
-}
-
-Image ScreensMock(const std::vector<OilItem>& systemItems) {
-    TOmegaScreen screen;
-    screen.Init();
-    screen.SetAntiAliasing(true);
-    TOmegaImageList builtin = ToList(BuiltinPictures(kDejaVuFolder));
-    builtin.Init(&screen);
-    TOmegaBitmapFont font;
-    font.SetOmegaImageList(&builtin);
-    font.Init();
-    TOmegaImageList sys = ToList(systemItems);
-    sys.Init(&screen);
-    const TOmegaColor white = ColorARGB(255, 255, 255);
-    Image sheet(TOmegaScreen::kWidth * 2, TOmegaScreen::kHeight * 2);
-    screen.BeginRender();
-    auto keep = [&](int i) {
-        for (int y = 0; y < TOmegaScreen::kHeight; ++y) {
-            std::copy_n(screen.Frame().pixels.begin() + static_cast<std::ptrdiff_t>(y) * TOmegaScreen::kWidth,
-                        TOmegaScreen::kWidth,
-                        sheet.pixels.begin() +
-                            static_cast<std::ptrdiff_t>((i / 2) * TOmegaScreen::kHeight + y) * sheet.width +
-                            (i % 2) * TOmegaScreen::kWidth);
-        }
-    };
-
-    // The main menu.
-    screen.ClearScreen(0, 0, 0, 255);
-    sys.GetItem(kSysTitle).Draw(10, 20, -1, 0);
-    Say(screen, font, 0, 151, 110, ColorARGB(255, 192, 192), "WERSJA 1.03");
-    Say(screen, font, 0, 480, 32, ColorARGB(255, 192, 192), "AUTOR GRY");
-    sys.GetItem(kSysMenuLeft).Draw(14, 185, -1, 0);
-    sys.GetItem(kSysMenuRight).Draw(485, 185, -1, 0);
-    const char* words[3] = {"ROZPOCZNIJ GRĘ!", "INFORMACJE", "WYJŚCIE"};
-    for (int b = 0; b < 3; ++b) {
-        sys.GetItem(kSysMenuButton).Draw(320 - 144, static_cast<float>(200 + 75 * b), -1, 0);
-        Say(screen, font, 0, 320, 215 + 75 * b, ColorARGB(b == 0 ? 255 : 96, 0, 0), words[b]);
-    }
-    Say(screen, font, 0, 319, 447, ColorARGB(255, 192, 192), "ROZPOCZĘCIE LUB KONTYNUACJA GRY");
-    sys.GetItem(kSysCursor).Draw(300, 220, 0, 0);
-    keep(0);
-
-    // The items panel.
-    PanelFrame(screen, sys, font, "PRZEDMIOTY", 3);
-    for (int c = 0; c < 2; ++c) {
-        for (int r = 0; r < 5; ++r) {
-            const int x = 10 + 319 * c, y = 55 + 70 * r, code = 10 + 5 * c + r;
-            sys.GetItem(kSysSlotFrame)
-                .Draw(static_cast<float>(x), static_cast<float>(y), c == 0 && r == 1 ? 1 : 0, 0);
-            if (code == 18) {
-                Say(screen, font, 1, x + 60 + 80, y + 14, white, "BRAK PRZEDMIOTU!");
-                continue;
-            }
-            sys.GetItem(kSysIcons).Draw(static_cast<float>(x + 3), static_cast<float>(y + 3), code, 0);
-            font.PositionMode = pmTopLeft;
-            font.SetOmegaImageIndex(1);
-            font.Spacing = 0;
-            font.PrintFast(x + 60, y - 1, white, Utf8ToCp1250("PRZEDMIOT"), 0);
-            font.PrintFast(x + 60, y + 25, white, Utf8ToCp1250("ILOŚĆ: 03"), 0);
-        }
-    }
-    sys.GetItem(kSysCursor).Draw(40, 150, 4, 0);
-    keep(1);
-
-    // A town service: the smith.
-    PanelFrame(screen, sys, font, "KOWAL", -1);
-    for (int n = 0; n < 4; ++n) {
-        const int y = 64 + 86 * n;
-        sys.GetItem(17).Draw(20, 64, -1, 0);
-        sys.GetItem(kSysSlotFrame).Draw(329, static_cast<float>(y), n == 2 ? 1 : 0, 0);
-        sys.GetItem(kSysIcons).Draw(332, static_cast<float>(y + 3), 32, 0);
-        font.PositionMode = pmTopLeft;
-        font.SetOmegaImageIndex(1);
-        font.Spacing = 0;
-        font.PrintFast(389, y + 8, white, Utf8ToCp1250("NAPRAWA BRONI"), 0);
-        font.PrintFast(389, y + 25, white, Utf8ToCp1250("CENA: 12"), 0);
-        font.PrintFast(389, y + 42, white, Utf8ToCp1250("STAN: 3/15"), 0);
-    }
-    font.PrintFast(20, 349, white, Utf8ToCp1250("TWOJE ZŁOTO: 540"), 0);
-    keep(2);
-
-    // The quest panel.
-    PanelFrame(screen, sys, font, "ZADANIA", 1);
-    sys.GetItem(kSysQuestList).Draw(11, 42, -1, 0);
-    Say(screen, font, 0, 138, 52, white, "LISTA");
-    sys.GetItem(kSysQuestText).Draw(273, 42, -1, 0);
-    Say(screen, font, 0, 450, 52, white, "OPIS");
-    sys.GetItem(kSysQuestGoals).Draw(273, 291, -1, 0);
-    Say(screen, font, 0, 450, 301, white, "CELE");
-    sys.GetItem(kSysScrollButton).Draw(13, 76, 1, 0);
-    DrawParams down;
-    down.mirror = kMirrorVertical;
-    sys.GetItem(kSysScrollButton).Draw(13, 377, down, 0, 0);
-    for (int i = 0; i < 6; ++i) {
-        Say(screen, font, 1, 138, 103 + 16 * i, i == 1 ? ColorARGB(128, 255, 128) : white, "WILCZE STADO");
-    }
-    screen.DrawRectangle(16, 118, 259, 131, false, 2, 255, 255, 0);
-    Say(screen, font, 1, 450, 83, white, "WILCZE STADO");
-    Say(screen, font, 1, 450, 115, white, "WILKI NĘKAJĄ OKOLICĘ WIOSKI.");
-    Say(screen, font, 1, 450, 332, ColorARGB(128, 255, 128), "ZGŁADZIĆ: WILK (5/5)");
-    Say(screen, font, 1, 450, 348, white, "ROZMOWA: SOŁTYS");
-    keep(3);
-    screen.EndRender();
-    return sheet;
+    return canvas.ToImage();
 }
 
 } // namespace
@@ -554,7 +238,8 @@ std::string ValidateSystemPictures(const std::string& gameDir, const std::vector
 }
 
 void WriteSystemReview(const std::string& gameDir, const std::string& reviewDir,
-                       const std::vector<OilItem>& systemItems, const std::vector<FightingClass>& classes) {
+                       const std::vector<OilItem>& systemItems, const std::vector<FightingClass>& classes,
+                       const wyglady::TWyglady& looks) {
     (void)gameDir;
     std::error_code ignored;
     std::filesystem::create_directories(reviewDir, ignored);
@@ -566,9 +251,11 @@ void WriteSystemReview(const std::string& gameDir, const std::string& reviewDir,
             sample.push_back(k);
         }
     }
-    WritePng(reviewDir + "/packs-sheet.png", PacksSheet(classes, sample));
-    WritePng(reviewDir + "/combat-mock.png", CombatMock(systemItems));
-    WritePng(reviewDir + "/screens-mock.png", ScreensMock(systemItems));
+    WritePng(reviewDir + "/packs-sheet.png", PacksSheet(classes, sample, looks));
+    std::vector<int> people;
+    for (const FightingClass& c : classes)
+        if (c.klasa > 30) people.push_back(c.klasa);
+    if (!people.empty()) WritePng(reviewDir + "/packs-sheet-people.png", PacksSheet(classes, people, looks));
 }
 
 } // namespace gfx

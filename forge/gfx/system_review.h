@@ -12,9 +12,10 @@ namespace gfx {
 // size it is drawn with, and every class's pack loads as its own class. Empty when all is well.
 std::string ValidateSystemPictures(const std::string& gameDir, const std::vector<FightingClass>& classes);
 
-// reviewDir/system-sheet.png (every item), packs-sheet.png (a sample of figures) and
-// combat-mock.png (a fight drawn with the game's own screen and image lists).
+// reviewDir/system-sheet.png (every item), packs-sheet.png (a sample of the bestiary) and
+// packs-sheet-people.png (the townspeople).
 void WriteSystemReview(const std::string& gameDir, const std::string& reviewDir,
-                       const std::vector<OilItem>& systemItems, const std::vector<FightingClass>& classes);
+                       const std::vector<OilItem>& systemItems, const std::vector<FightingClass>& classes,
+                       const wyglady::TWyglady& looks);
 
 } // namespace gfx

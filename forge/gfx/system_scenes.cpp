@@ -5,8 +5,7 @@
 #include <functional>
 
 #include "forge/gfx/pack_figures.h"
-#include "forge/gfx/pack_roster.h"
-#include "forge/gfx/system_canvas.h"
+#include "forge/gfx/system_style.h"
 #include "forge/gfx/system_symbols.h"
 
 namespace gfx {
@@ -20,7 +19,7 @@ void Ridge(cairo_t* cr, std::uint32_t seed, double base, double amp, double freq
            double sharp = 0, double width = kW, double height = kH) {
     cairo_move_to(cr, 0, height);
     for (int x = 0; x <= width; x += 4) {
-        double n = Fbm(seed, x * freq, 0.5, 4);
+        double n = 0.5 + 0.5 * ValueNoise(seed).Fractal(x * freq, 0.5, 4);
         if (sharp > 0) n = std::pow(n, 1 + sharp) * (1 + sharp * 0.6);
         cairo_line_to(cr, x, base - amp * n);
     }
@@ -50,10 +49,10 @@ void LeafyTree(cairo_t* cr, double x, double ground, double h, Rgb c, std::uint3
     cairo_line_to(cr, x + h * 0.06, ground);
     cairo_close_path(cr);
     FillWith(cr, Linear(x - h * 0.05, 0, x + h * 0.06, 0, Hex(0x6A4A30), Hex(0x2A1A10)));
-    Rng rng(seed);
+    Random rng(seed);
     for (int k = 0; k < 9; ++k) {
-        const double cx = x + rng.Uniform(-h * 0.28, h * 0.28), cy = ground - h * rng.Uniform(0.55, 0.9);
-        const double r = h * rng.Uniform(0.14, 0.22);
+        const double cx = x + rng.Range(-h * 0.28, h * 0.28), cy = ground - h * rng.Range(0.55, 0.9);
+        const double r = h * rng.Range(0.14, 0.22);
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
         cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.4, cy - r * 0.4, r * 0.1, cx, cy, r);
         const Rgb hi = Lighter(c, 0.25), lo = Darker(c, 0.35);
@@ -107,25 +106,25 @@ void Sun(cairo_t* cr, double x, double y, double r, Rgb c) {
 }
 
 void Grass(cairo_t* cr, std::uint32_t seed, double y0, double y1, Rgb c, int count) {
-    Rng rng(seed);
+    Random rng(seed);
     for (int k = 0; k < count; ++k) {
-        const double x = rng.Uniform(0, kW), y = rng.Uniform(y0, y1);
+        const double x = rng.Range(0, kW), y = rng.Range(y0, y1);
         const double h = 4 + (y - y0) / (y1 - y0) * 9;
         for (int b = -1; b <= 1; ++b) {
             cairo_move_to(cr, x + b * 1.5, y);
-            cairo_line_to(cr, x + b * 3.5 + rng.Uniform(-1, 1), y - h * rng.Uniform(0.6, 1.0));
+            cairo_line_to(cr, x + b * 3.5 + rng.Range(-1, 1), y - h * rng.Range(0.6, 1.0));
         }
-        SetRgb(cr, rng.Uniform(0, 1) > 0.5 ? Lighter(c, 0.15) : Darker(c, 0.2), 0.8);
+        SetRgb(cr, rng.Range(0, 1) > 0.5 ? Lighter(c, 0.15) : Darker(c, 0.2), 0.8);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
     }
 }
 
 void Stones(cairo_t* cr, std::uint32_t seed, double y0, double y1, Rgb c, int count) {
-    Rng rng(seed);
+    Random rng(seed);
     for (int k = 0; k < count; ++k) {
-        const double x = rng.Uniform(0, kW), y = rng.Uniform(y0, y1);
-        const double s = (2 + (y - y0) / (y1 - y0) * 8) * rng.Uniform(0.6, 1.3);
+        const double x = rng.Range(0, kW), y = rng.Range(y0, y1);
+        const double s = (2 + (y - y0) / (y1 - y0) * 8) * rng.Range(0.6, 1.3);
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_scale(cr, s, s * 0.6);
@@ -157,8 +156,9 @@ void Finish(Image& img, std::uint32_t seed, double groundFrom, double grain) {
         for (int x = 0; x < img.width; ++x) {
             std::uint32_t& p = img.at(x, y);
             double k = 1.0 - 0.32 * std::pow(std::hypot(x - cx, (y - cy) * 1.3) / maxD, 2.2);
-            if (y > groundFrom) k *= 0.88 + 0.24 * Fbm(seed, x / 22.0, y / 9.0, 3);
-            k += (Hash01(seed + 77, x, y) - 0.5) * grain;
+            if (y > groundFrom)
+                k *= 0.88 + 0.24 * (0.5 + 0.5 * ValueNoise(seed).Fractal(x / 22.0, y / 9.0, 3));
+            k += (HashUnit(seed + 77, x, y) - 0.5) * grain;
             auto ch = [k](std::uint32_t v) {
                 return static_cast<std::uint32_t>(std::clamp(std::lround(v * k), 0L, 255L));
             };
@@ -173,8 +173,8 @@ void Forest(cairo_t* cr) {
     Ridge(cr, 11, 190, 60, 0.006, Hex(0x7A9AA0), Hex(0x6A8A88));
     Ridge(cr, 12, 210, 40, 0.012, Hex(0x4A7A6A), Hex(0x3A6A50));
     for (int k = 0; k < 34; ++k) {
-        Rng rng(500 + static_cast<std::uint32_t>(k));
-        Conifer(cr, k * 20 + rng.Uniform(-6, 6), 236, rng.Uniform(50, 80), Hex(0x2E5A3A));
+        Random rng(500 + static_cast<std::uint32_t>(k));
+        Conifer(cr, k * 20 + rng.Range(-6, 6), 236, rng.Range(50, 80), Hex(0x2E5A3A));
     }
     VGradient(cr, 0, 228, kW, kH - 228, {{0, Hex(0x5A8A3A)}, {1, Hex(0x2E4A1E)}});
     Arena(cr, Hex(0x9A8A5A), 0.7);
@@ -200,9 +200,9 @@ void Savanna(cairo_t* cr) {
 void Beach(cairo_t* cr) {
     VGradient(cr, 0, 0, kW, 190, {{0, Hex(0x4A8AD0)}, {1, Hex(0xC8E0F0)}});
     Sun(cr, 80, 50, 20, Hex(0xFFFFE0));
-    Rng clouds(31);
+    Random clouds(31);
     for (int k = 0; k < 6; ++k) {
-        const double x = clouds.Uniform(60, 600), y = clouds.Uniform(30, 120);
+        const double x = clouds.Range(60, 600), y = clouds.Range(30, 120);
         for (int b = 0; b < 5; ++b) {
             cairo_new_sub_path(cr);
             cairo_arc(cr, x + b * 14 - 28, y + (b % 2) * 4, 10 + (b % 3) * 4, 0, 2 * M_PI);
@@ -244,8 +244,8 @@ void Mountains(cairo_t* cr) {
     Ridge(cr, 41, 190, 150, 0.005, Hex(0xF4F6FA), Hex(0x5A6478), 1.6);
     Ridge(cr, 42, 222, 70, 0.01, Hex(0x5A6070), Hex(0x4A4E58), 0.6);
     for (int k = 0; k < 12; ++k) {
-        Rng rng(600 + static_cast<std::uint32_t>(k));
-        Conifer(cr, rng.Uniform(0, kW), 236, rng.Uniform(30, 55), Hex(0x2A4A3A));
+        Random rng(600 + static_cast<std::uint32_t>(k));
+        Conifer(cr, rng.Range(0, kW), 236, rng.Range(30, 55), Hex(0x2A4A3A));
     }
     VGradient(cr, 0, 232, kW, kH - 232, {{0, Hex(0x7A766C)}, {1, Hex(0x45423C)}});
     Arena(cr, Hex(0x9A968A), 0.6);
@@ -267,12 +267,12 @@ void Jungle(cairo_t* cr) {
         cairo_set_source_rgba(cr, 1, 1, 0.8, 0.07);
         cairo_fill(cr);
     }
-    Rng rng(51);
+    Random rng(51);
     for (int layer = 0; layer < 3; ++layer) {
         const Rgb c = layer == 0 ? Hex(0x3A6A34) : (layer == 1 ? Hex(0x2A5428) : Hex(0x1E401E));
         for (int k = 0; k < 26; ++k) {
-            const double x = rng.Uniform(-20, kW + 20), y = 150 + layer * 30 + rng.Uniform(-30, 30);
-            const double r = 30 + layer * 10 + rng.Uniform(0, 20);
+            const double x = rng.Range(-20, kW + 20), y = 150 + layer * 30 + rng.Range(-30, 30);
+            const double r = 30 + layer * 10 + rng.Range(0, 20);
             cairo_arc(cr, x, y, r, 0, 2 * M_PI);
             FillWith(cr, Radial(x - r * 0.3, y - r * 0.3, r * 0.1, r * 1.2, Lighter(c, 0.2), Darker(c, 0.3)));
         }
@@ -281,7 +281,7 @@ void Jungle(cairo_t* cr) {
     Arena(cr, Hex(0x6A6A3A), 0.6);
     // Vines hanging from the canopy.
     for (int k = 0; k < 10; ++k) {
-        const double x = rng.Uniform(0, kW), len = rng.Uniform(60, 200);
+        const double x = rng.Range(0, kW), len = rng.Range(60, 200);
         cairo_move_to(cr, x, 0);
         cairo_curve_to(cr, x + 10, len * 0.3, x - 10, len * 0.7, x + 4, len);
         SetRgb(cr, Hex(0x2A4A1E));
@@ -320,13 +320,13 @@ void Hell(cairo_t* cr) {
     Ridge(cr, 62, 236, 60, 0.016, Hex(0x120606), Hex(0x1E0A08), 1.0);
     VGradient(cr, 0, 234, kW, kH - 234, {{0, Hex(0x2A1410)}, {1, Hex(0x100806)}});
     // Lava in the cracks of the ground.
-    Rng rng(63);
+    Random rng(63);
     for (int k = 0; k < 14; ++k) {
-        double x = rng.Uniform(0, kW), y = rng.Uniform(244, kH);
+        double x = rng.Range(0, kW), y = rng.Range(244, kH);
         cairo_move_to(cr, x, y);
         for (int s = 0; s < 5; ++s) {
-            x += rng.Uniform(8, 26);
-            y += rng.Uniform(-5, 5);
+            x += rng.Range(8, 26);
+            y += rng.Range(-5, 5);
             cairo_line_to(cr, x, y);
         }
         cairo_set_source_rgba(cr, 1.0, 0.45, 0.05, 0.35);
@@ -339,7 +339,7 @@ void Hell(cairo_t* cr) {
     Arena(cr, Hex(0x5A2A1A), 0.6);
     // Rising embers.
     for (int k = 0; k < 70; ++k) {
-        const double x = rng.Uniform(0, kW), y = rng.Uniform(20, 300), r = rng.Uniform(0.8, 2.2);
+        const double x = rng.Range(0, kW), y = rng.Range(20, 300), r = rng.Range(0.8, 2.2);
         Glow(cr, x, y, r * 3, Hex(0xFF8020), 0.6);
         cairo_arc(cr, x, y, r * 0.6, 0, 2 * M_PI);
         Fill(cr, Hex(0xFFE0A0));
@@ -358,13 +358,13 @@ void Torch(cairo_t* cr, double x, double y) {
 }
 
 void Bricks(cairo_t* cr, double y0, double y1, Rgb c, std::uint32_t seed) {
-    Rng rng(seed);
+    Random rng(seed);
     for (double y = y0; y < y1; y += 18) {
         const double off = (static_cast<int>((y - y0) / 18) % 2) * 20;
         for (double x = -off; x < kW; x += 40) {
             RoundedRect(cr, x + 1, y + 1, 38, 16, 2);
-            FillWith(cr, Linear(x, y, x + 40, y + 18,
-                                Lighter(Mix(c, Hex(0x000000), rng.Uniform(0, 0.2)), 0.1), Darker(c, 0.35)));
+            FillWith(cr, Linear(x, y, x + 40, y + 18, Lighter(Mix(c, Hex(0x000000), rng.Range(0, 0.2)), 0.1),
+                                Darker(c, 0.35)));
         }
     }
 }
@@ -513,7 +513,7 @@ Image Background(int region) {
         ground = 240;
         break;
     }
-    Image img = canvas.Take();
+    Image img = canvas.ToImage();
     Finish(img, static_cast<std::uint32_t>(region) * 31u, ground, 0.05);
     return img;
 }
@@ -584,10 +584,10 @@ Image TitlePicture(const std::string& fontFolder) {
     SymbolShield(cr, 50, 50, 30, 0.55, 0.12, 0.14);
     SymbolStar(cr, 50, 46, 12, 1.0, 0.85, 0.35);
     cairo_restore(cr);
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
-Image MenuSidePicture(bool right) {
+Image MenuSidePicture(bool right, const FighterLook& figure) {
     constexpr int w = 141, h = 215;
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
@@ -610,9 +610,9 @@ Image MenuSidePicture(bool right) {
     cairo_save(cr);
     arch(5);
     cairo_clip(cr);
-    Rng rng(right ? 2 : 1);
+    Random rng(right ? 2 : 1);
     for (int k = 0; k < 24; ++k) {
-        cairo_arc(cr, rng.Uniform(8, w - 8), rng.Uniform(8, h * 0.5), rng.Uniform(0.5, 1.3), 0, 2 * M_PI);
+        cairo_arc(cr, rng.Range(8, w - 8), rng.Range(8, h * 0.5), rng.Range(0.5, 1.3), 0, 2 * M_PI);
         if (right) {
             SetRgb(cr, Hex(0xFFA040), 0.8);
         } else {
@@ -626,11 +626,10 @@ Image MenuSidePicture(bool right) {
         Ridge(cr, 6, h - 30, 26, 0.04, Hex(0x1E2A40), Hex(0x141C2C), 0.4, w, h);
     }
     // The figure: the hero on the left, the lord of hell on the right.
-    const FighterLook look = LookForClass(right ? 30 : 1, {}, true);
     const double k = right ? 0.84 : 0.72;
     cairo_translate(cr, w / 2.0 - kFighterTile / 2.0 * k + (right ? -6 : 4), h - 8 - kFighterGround * k);
     cairo_scale(cr, k, k);
-    DrawFighter(cr, look, right ? 3 : 0);
+    DrawFighter(cr, figure, right ? 3 : 0);
     cairo_restore(cr);
     arch(5);
     cairo_set_source_rgba(cr, 0.2, 0.12, 0.02, 0.9);
@@ -640,7 +639,7 @@ Image MenuSidePicture(bool right) {
     cairo_set_source_rgba(cr, 0.9, 0.75, 0.4, 0.4);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -690,20 +689,20 @@ Image CastGlow() {
         }
         cairo_restore(cr);
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 Image HitFlash(int kind) {
     Canvas canvas(120, 120);
     cairo_t* cr = canvas.cr();
-    Rng rng(static_cast<std::uint32_t>(kind) * 17u);
+    Random rng(static_cast<std::uint32_t>(kind) * 17u);
     const double c = 60;
     if (kind == 1) {
         // Blood: a splash with drops flung around it.
         cairo_new_path(cr);
         for (int i = 0; i < 24; ++i) {
             const double a = i * 2 * M_PI / 24;
-            const double r = (i % 2 ? 22 : 34) + rng.Uniform(-6, 10);
+            const double r = (i % 2 ? 22 : 34) + rng.Range(-6, 10);
             if (i == 0) {
                 cairo_move_to(cr, c + std::cos(a) * r, c + std::sin(a) * r);
             } else {
@@ -713,7 +712,7 @@ Image HitFlash(int kind) {
         cairo_close_path(cr);
         FillWith(cr, Radial(c - 8, c - 8, 2, 40, Hex(0xF04030), Hex(0x700808)));
         for (int k = 0; k < 16; ++k) {
-            const double a = rng.Uniform(0, 2 * M_PI), d = rng.Uniform(36, 56), r = rng.Uniform(2, 6);
+            const double a = rng.Range(0, 2 * M_PI), d = rng.Range(36, 56), r = rng.Range(2, 6);
             cairo_arc(cr, c + std::cos(a) * d, c + std::sin(a) * d, r, 0, 2 * M_PI);
             FillWith(cr, Radial(c + std::cos(a) * d - r * 0.3, c + std::sin(a) * d - r * 0.3, 0, r * 1.2,
                                 Hex(0xE03020), Hex(0x800A08)));
@@ -725,7 +724,7 @@ Image HitFlash(int kind) {
         // Magic: a white star burst with a ring.
         Glow(cr, c, c, 56, Hex(0xA0E0FF), 0.8);
         for (int k = 0; k < 16; ++k) {
-            const double a = k * M_PI / 8 + rng.Uniform(-0.1, 0.1), len = k % 2 ? 34 : 54;
+            const double a = k * M_PI / 8 + rng.Range(-0.1, 0.1), len = k % 2 ? 34 : 54;
             cairo_move_to(cr, c + std::cos(a + 0.08) * 8, c + std::sin(a + 0.08) * 8);
             cairo_line_to(cr, c + std::cos(a) * len, c + std::sin(a) * len);
             cairo_line_to(cr, c + std::cos(a - 0.08) * 8, c + std::sin(a - 0.08) * 8);
@@ -742,14 +741,14 @@ Image HitFlash(int kind) {
     } else {
         // Bone dust: a grey-green cloud with splinters.
         for (int k = 0; k < 12; ++k) {
-            const double a = rng.Uniform(0, 2 * M_PI), d = rng.Uniform(0, 26), r = rng.Uniform(14, 26);
+            const double a = rng.Range(0, 2 * M_PI), d = rng.Range(0, 26), r = rng.Range(14, 26);
             const double x = c + std::cos(a) * d, y = c + std::sin(a) * d;
             cairo_arc(cr, x, y, r, 0, 2 * M_PI);
             FillWith(cr, Radial(x, y, 0, r, Hex(0xB8C0A0), Hex(0x6A7058), 0.55, 0));
         }
         for (int k = 0; k < 12; ++k) {
-            const double a = rng.Uniform(0, 2 * M_PI), d = rng.Uniform(18, 50), len = rng.Uniform(6, 14);
-            const double x = c + std::cos(a) * d, y = c + std::sin(a) * d, t = rng.Uniform(0, M_PI);
+            const double a = rng.Range(0, 2 * M_PI), d = rng.Range(18, 50), len = rng.Range(6, 14);
+            const double x = c + std::cos(a) * d, y = c + std::sin(a) * d, t = rng.Range(0, M_PI);
             cairo_move_to(cr, x - std::cos(t) * len / 2, y - std::sin(t) * len / 2);
             cairo_line_to(cr, x + std::cos(t) * len / 2, y + std::sin(t) * len / 2);
             cairo_set_source_rgb(cr, 0.3, 0.28, 0.22);
@@ -760,7 +759,7 @@ Image HitFlash(int kind) {
             cairo_stroke(cr);
         }
     }
-    return canvas.Take();
+    return canvas.ToImage();
 }
 
 } // namespace gfx

@@ -5,14 +5,16 @@
 #include <string>
 
 #include "engine/image.h"
+#include "forge/gfx/pack_figures.h"
 
 namespace gfx {
 
 Image Background(int region);                      // 27..32 regions, 33 crypt, 34 boss hall: 640 × 342
 Image BuildingPicture(int kind);                   // 1..6 smith .. alchemist: 290 × 280
 Image TitlePicture(const std::string& fontFolder); // 620 × 128
-Image MenuSidePicture(bool right);                 // 141 × 215: a hero on the left, the dragon on the right
-Image CastGlow();                                  // 4 frames of 120 × 232, light (the fight tints it)
-Image HitFlash(int kind);                          // 1 blood, 2 magic, 3 bone dust: 120 × 120
+// 141 × 215: the hero on the left, the lord of hell on the right, each in its frame.
+Image MenuSidePicture(bool right, const FighterLook& figure);
+Image CastGlow();         // 4 frames of 120 × 232, light (the fight tints it)
+Image HitFlash(int kind); // 1 blood, 2 magic, 3 bone dust: 120 × 120
 
 } // namespace gfx

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "forge/kit/noise.h"
 #include "forge/world/budowa_swiata.h"
-#include "forge/world/szum.h"
 
 namespace swiat {
 
@@ -95,12 +95,12 @@ class TBudowa {
     void Potwory();
     // d: walking steps from the area's arrival points (OdlegloscPieszo).
     void PotworyObszaru(int mapa, int obszar, const TPopulacja& pop, const std::vector<int>& d, int kraina,
-                        TLos& los);
+                        kit::Random& los);
     std::vector<TPole> PrzybyciaWyspy(int wyspa) const;
     bool PostawPotwora(const TPole& p, int klasa, int poziom, bool specjalny, int pakiet, int kraina);
     void Ludzie();
     void Skarby();
-    void SkarbyObszaru(int mapa, int obszar, const TSkarby& s, TLos& los);
+    void SkarbyObszaru(int mapa, int obszar, const TSkarby& s, kit::Random& los);
     void Znaczniki();
     bool WolneNaPostac(int m, int r, int c, int odstep);
     std::vector<int> Odleglosci(int m, const std::vector<TPole>& zrodla);

@@ -441,10 +441,10 @@ void TBudowa::Krypty() {
             postaw(h.R1, h.C0, kObiektPochodnia);
             postaw(h.R1, h.C1, kObiektPochodnia);
             if (jaskinia) {
-                TLos los(t_.Ziarno * 31u + k * 101u + s);
+                kit::Random los(t_.Ziarno * 31u + k * 101u + s);
                 for (int n = 0; n < h.Wysokosc() * h.Szerokosc() / 12; ++n)
-                    postaw(los.Miedzy(h.R0, h.R1), los.Miedzy(h.C0, h.C1),
-                           los.Procent(50) ? kObiektKosci : kObiektGrzyb);
+                    postaw(los.Between(h.R0, h.R1), los.Between(h.C0, h.C1),
+                           los.Percent(50) ? kObiektKosci : kObiektGrzyb);
             } else if (s % 2 == 1 && h.Wysokosc() >= 5 && h.Szerokosc() >= 5) {
                 const auto [rs, cs] = srodek(h);
                 for (int dr = 0; dr <= 1; ++dr)

@@ -20,7 +20,7 @@ constexpr int kOdstepWysp = 4; // the sea between two islands is at least this w
 
 // A per-cell draw 0 <= x < 1 that does not depend on the order cells are visited in.
 double LosPola(std::uint64_t ziarno, int m, int r, int c) {
-    const std::uint64_t h = Mieszaj(ziarno ^ Mieszaj(IndeksPola(m, r, c) * 0x2545F4914F6CDD1Dull));
+    const std::uint64_t h = kit::Mix64(ziarno ^ kit::Mix64(IndeksPola(m, r, c) * 0x2545F4914F6CDD1Dull));
     return static_cast<double>(h >> 11) * (1.0 / 9007199254740992.0);
 }
 
@@ -88,7 +88,7 @@ void TBudowa::Lad() {
     }
     if (nw == 0) return;
 
-    std::vector<TSzum> brzegi;
+    std::vector<kit::ValueNoise> brzegi;
     for (std::size_t i = 0; i < nw; ++i)
         brzegi.emplace_back(t_.Ziarno * 131u + i);
     // The shape of an island: an ellipse whose edge the noise pushes in and out.
@@ -102,7 +102,7 @@ void TBudowa::Lad() {
         double d = elipsa(w.SrodekR, w.SrodekC, w.PromienR, w.PromienC);
         for (const auto& e : w.Placy)
             d = std::min(d, elipsa(e[0], e[1], e[2], e[3]));
-        return d - w.Szum * brzegi[i].Fraktal(r / 16.0, c / 16.0);
+        return d - w.Szum * brzegi[i].Fractal(r / 16.0, c / 16.0);
     };
     std::vector<std::uint8_t> wlasciciel(256u * 256u, 0);
     std::vector<std::uint8_t> wymuszone(256u * 256u, 0);
@@ -198,7 +198,7 @@ void TBudowa::Lad() {
     for (std::size_t i = 0; i < nw; ++i) {
         const TWyspa& w = t_.Wyspy[i];
         if (w.Jeziora == 0) continue;
-        const TSzum szum(t_.Ziarno + 991u + i);
+        const kit::ValueNoise szum(t_.Ziarno + 991u + i);
         const double prog = 0.62 - w.Jeziora * 0.003;
         for (int r = 0; r < 256; ++r)
             for (int c = 0; c < 256; ++c) {
@@ -209,7 +209,7 @@ void TBudowa::Lad() {
                     for (int dc = -3; dc <= 3 && !przy; ++dc)
                         przy = NaMapie(r + dr, c + dc) && wymuszone[IndeksPola(0, r + dr, c + dc)];
                 if (przy) continue;
-                if (szum.Fraktal(r / 7.0, c / 7.0) > prog) {
+                if (szum.Fractal(r / 7.0, c / 7.0) > prog) {
                     Grunt(0, r, c) = kGruntWoda;
                     jezioro_[ix] = 1;
                 }
@@ -219,10 +219,10 @@ void TBudowa::Lad() {
 
 void TBudowa::GruntyKrain() {
     std::vector<std::uint8_t>& obszar = swiat_->Obszar[0];
-    const TSzum lawa(t_.Ziarno + 31u);
-    const TSzum plycizna(t_.Ziarno + 41u);
-    const TSzum zrodla(t_.Ziarno + 51u);
-    std::vector<TSzum> duze, male;
+    const kit::ValueNoise lawa(t_.Ziarno + 31u);
+    const kit::ValueNoise plycizna(t_.Ziarno + 41u);
+    const kit::ValueNoise zrodla(t_.Ziarno + 51u);
+    std::vector<kit::ValueNoise> duze, male;
     for (std::size_t i = 0; i < t_.Wyspy.size(); ++i) {
         duze.emplace_back(t_.Ziarno + 11u + i * 7u);
         male.emplace_back(t_.Ziarno + 23u + i * 7u);
@@ -247,8 +247,8 @@ void TBudowa::GruntyKrain() {
             const std::size_t ix = IndeksPola(0, r, c);
             if (obszar[ix] == 0 || jezioro_[ix]) continue;
             const std::size_t i = obszar[ix] - 1u;
-            const double n1 = duze[i].Fraktal(r / 14.0, c / 14.0);
-            const double n2 = male[i].Fraktal(r / 6.0, c / 6.0);
+            const double n1 = duze[i].Fractal(r / 14.0, c / 14.0);
+            const double n2 = male[i].Fractal(r / 6.0, c / 6.0);
             const int d = odlegloscMorza_[ix];
             std::uint8_t g = kGruntTrawa;
             switch (t_.Wyspy[i].Kraina) {
@@ -256,7 +256,7 @@ void TBudowa::GruntyKrain() {
                 g = n1 > 0.3 ? kGruntLaka : n1 < -0.22 ? kGruntSciolka : kGruntTrawa;
                 if (d <= 1 + (n2 > 0.2 ? 1 : 0)) g = kGruntPiasek;
                 if (przyJeziorze(r, c)) g = kGruntBloto;
-                if (g == kGruntLaka && zrodla.Wartosc(r / 2.5, c / 2.5) > 0.8 && d > 6) g = kGruntZrodlo;
+                if (g == kGruntLaka && zrodla.At(r / 2.5, c / 2.5) > 0.8 && d > 6) g = kGruntZrodlo;
                 break;
             case 28: // savanna: dry grass with patches of red earth
                 g = n1 > 0.28 ? kGruntCzerwonaZiemia : kGruntSawanna;
@@ -269,7 +269,7 @@ void TBudowa::GruntyKrain() {
             case 30: // mountains: stone, snow on the heights, gravel at the shore
                 g = n1 > 0.3 ? kGruntSnieg : kGruntSkala;
                 if (przyMorzu(r, c)) g = kGruntZwir;
-                if (g == kGruntSnieg && zrodla.Wartosc(r / 2.5, c / 2.5) > 0.92 && d > 6) g = kGruntZrodlo;
+                if (g == kGruntSnieg && zrodla.At(r / 2.5, c / 2.5) > 0.92 && d > 6) g = kGruntZrodlo;
                 break;
             case 31: // jungle: humus, moss, undergrowth, swamps
                 g = n1 > 0.25 ? kGruntMech : n1 < -0.3 ? kGruntGestwina : kGruntDzungla;
@@ -284,7 +284,7 @@ void TBudowa::GruntyKrain() {
             case 32: // hell: scorched rock, basalt, lava streams and embers
                 g = n1 > 0.2 ? kGruntBazalt : kGruntPopiol;
                 if (n2 > 0.6) g = kGruntZar;
-                if (d > 2 && std::fabs(lawa.Fraktal(r / 20.0, c / 20.0)) < 0.035) g = kGruntLawa;
+                if (d > 2 && std::fabs(lawa.Fractal(r / 20.0, c / 20.0)) < 0.035) g = kGruntLawa;
                 if (przyMorzu(r, c)) g = kGruntBazalt;
                 break;
             default:
@@ -327,7 +327,7 @@ void TBudowa::GruntyKrain() {
                 const bool brzeg =
                     pas == 0
                         ? obok(r, c, [&](int rr, int cc) { return Grunt(0, rr, cc) == kGruntPiasek; })
-                        : plycizna.Wartosc(r / 3.0, c / 3.0) > 0.15 &&
+                        : plycizna.At(r / 3.0, c / 3.0) > 0.15 &&
                               obok(r, c, [&](int rr, int cc) { return Grunt(0, rr, cc) == kGruntPlycizna; });
                 if (!brzeg) continue;
                 const std::uint8_t wyspa = wyspaPlycizny(r, c);
@@ -353,7 +353,7 @@ std::uint8_t TBudowa::GruntDrogi(int kraina) const {
 }
 
 void TBudowa::Drogi() {
-    const TSzum koszt(t_.Ziarno + 61u);
+    const kit::ValueNoise koszt(t_.Ziarno + 61u);
     const std::vector<std::uint8_t>& obszar = swiat_->Obszar[0];
     for (std::size_t i = 0; i < t_.Wyspy.size(); ++i) {
         const TWyspa& wy = t_.Wyspy[i];
@@ -428,7 +428,7 @@ void TBudowa::Drogi() {
                     } else if (Grunt(0, rr, cc) == kGruntWoda || Grunt(0, rr, cc) == kGruntPlycizna) {
                         continue;
                     } else {
-                        krok = 3 + static_cast<int>(4.0 * (koszt.Wartosc(rr / 5.0, cc / 5.0) + 1.0));
+                        krok = 3 + static_cast<int>(4.0 * (koszt.At(rr / 5.0, cc / 5.0) + 1.0));
                     }
                     if (!docelowe && (Obiekt(0, rr, cc) != 0 || osoba_[jx])) continue;
                     if (!docelowe && Wyzwalacz(0, rr, cc) != 0 && !bariera_[jx]) continue;
@@ -527,18 +527,18 @@ bool TBudowa::NieZamyka(int m, int r, int c) {
 
 void TBudowa::Roslinnosc() {
     const std::vector<std::uint8_t>& obszar = swiat_->Obszar[0];
-    std::vector<TSzum> gestosc;
+    std::vector<kit::ValueNoise> gestosc;
     for (std::size_t i = 0; i < t_.Wyspy.size(); ++i)
         gestosc.emplace_back(t_.Ziarno + 71u + i * 13u);
     const std::uint64_t ziarno = t_.Ziarno * 7919u + 3u;
-    const TSzum grzbiety(t_.Ziarno + 83u);
+    const kit::ValueNoise grzbiety(t_.Ziarno + 83u);
     for (int r = 1; r < 255; ++r) {
         for (int c = 1; c < 255; ++c) {
             const std::size_t ix = IndeksPola(0, r, c);
             if (obszar[ix] == 0 || rezerwa_[ix] || droga_[ix] || osoba_[ix] || Wyzwalacz(0, r, c) != 0)
                 continue;
             const std::size_t i = obszar[ix] - 1u;
-            const double d = std::max(0.0, gestosc[i].Fraktal(r / 11.0, c / 11.0));
+            const double d = std::max(0.0, gestosc[i].Fractal(r / 11.0, c / 11.0));
             const double u = LosPola(ziarno, 0, r, c);
             const double v = LosPola(ziarno + 1, 0, r, c);
             const std::uint8_t g = Grunt(0, r, c);
@@ -547,7 +547,7 @@ void TBudowa::Roslinnosc() {
                 przyJeziorze = przyJeziorze || jezioro_[IndeksPola(0, r + kDr[k], c + kDc[k])];
             // Ridges: thin winding lines of rock across the mountains and the hell.
             const bool grzbiet =
-                std::fabs(grzbiety.Fraktal(r / 18.0, c / 18.0)) < 0.05 &&
+                std::fabs(grzbiety.Fractal(r / 18.0, c / 18.0)) < 0.05 &&
                 (g == kGruntSkala || g == kGruntSnieg || g == kGruntPopiol || g == kGruntBazalt);
             double p = 0;
             std::uint8_t o = 0;

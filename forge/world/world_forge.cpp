@@ -13,10 +13,10 @@
 #include "engine/png_codec.h"
 #include "forge/world/budowa_swiata.h"
 #include "forge/world/opisy_zadan.h"
-#include "forge/world/podglad_swiata.h"
 #include "forge/world/rozmowy_swiata.h"
 #include "forge/world/tresc_swiata.h"
 #include "forge/world/walidacja_swiata.h"
+#include "forge/world/world_review.h"
 #include "world/zadanie.h"
 
 namespace {
@@ -98,7 +98,7 @@ int ForgeWorld(const std::string& contentDir, const std::string& gameDir, const 
 
         // The overview is written even for a broken world: it shows what went wrong.
         std::filesystem::create_directories(reviewDir);
-        const std::vector<std::uint8_t> png = EncodePng(swiat::RysujPodglad(*swiat));
+        const std::vector<std::uint8_t> png = EncodePng(swiat::WorldReview(*swiat));
         const std::string podglad = reviewDir + "/world-overview.png";
         if (png.empty() || !Zapisz(podglad, png)) {
             std::fprintf(stderr, "forge world: cannot write %s\n", podglad.c_str());

@@ -35,11 +35,11 @@ bool Postac(std::uint8_t k) {
     return k >= 13 && k <= 82;
 }
 
-int Losuj(const std::vector<std::pair<int, int>>& wagi, TLos& los) {
+int Losuj(const std::vector<std::pair<int, int>>& wagi, kit::Random& los) {
     int suma = 0;
     for (const auto& w : wagi)
         suma += w.second;
-    int x = los.Do(suma);
+    int x = los.Below(suma);
     for (const auto& w : wagi) {
         if (x < w.second) return w.first;
         x -= w.second;
@@ -290,7 +290,7 @@ bool KlasaBohatera(int klasa) {
 } // namespace
 
 void TBudowa::PotworyObszaru(int mapa, int obszar, const TPopulacja& pop, const std::vector<int>& d,
-                             int kraina, TLos& los) {
+                             int kraina, kit::Random& los) {
     if (pop.Liczba == 0 || pop.Klasy.empty()) return;
     const int blisko = mapa == 0 ? 10 : 3;
     // Near the arrival only plain monsters of the lowest level, and no hostile heroes.
@@ -313,25 +313,25 @@ void TBudowa::PotworyObszaru(int mapa, int obszar, const TPopulacja& pop, const 
     int proby = 0;
     while (postawione < pop.Liczba && !kandydaci.empty() && proby < pop.Liczba * 40) {
         ++proby;
-        const std::size_t k = Z(los.Do(static_cast<int>(kandydaci.size())));
+        const std::size_t k = Z(los.Below(static_cast<int>(kandydaci.size())));
         const int ix = kandydaci[k];
         const int r = ix / 256, c = ix % 256;
         // Fewer monsters stand on the roads.
-        if (mapa == 0 && droga_[Z(ix)] && los.Procent(70)) continue;
+        if (mapa == 0 && droga_[Z(ix)] && los.Percent(70)) continue;
         kandydaci[k] = kandydaci.back();
         kandydaci.pop_back();
         if (!WolneNaPostac(mapa, r, c, 2)) continue;
         const int kroki = d[Z(ix)];
         const double t = static_cast<double>(std::max(0, kroki - spokoj)) / std::max(1, maks - spokoj);
         int poziom =
-            pop.PoziomOd + static_cast<int>(t * (pop.PoziomDo - pop.PoziomOd + 3)) + los.Miedzy(-2, 2);
+            pop.PoziomOd + static_cast<int>(t * (pop.PoziomDo - pop.PoziomOd + 3)) + los.Between(-2, 2);
         if (kroki <= spokoj) poziom = pop.PoziomOd;
         const bool daleko = kroki > dalej;
         if (!daleko && klasyBlisko.empty()) continue;
         const int klasa = Losuj(daleko ? pop.Klasy : klasyBlisko, los);
-        const bool specjalny = los.Procent(pop.ProcentSpecjalnych) && daleko;
+        const bool specjalny = los.Percent(pop.ProcentSpecjalnych) && daleko;
         static constexpr int kPakiety[] = {2, 3, 4, 25, 26, 27, 28, 29, 30, 1};
-        const int pakiet = los.Procent(pop.ProcentPakietow) && daleko ? kPakiety[los.Do(10)] : 0;
+        const int pakiet = los.Percent(pop.ProcentPakietow) && daleko ? kPakiety[los.Below(10)] : 0;
         if (PostawPotwora({mapa, r, c}, klasa, std::clamp(poziom, pop.PoziomOd, pop.PoziomDo), specjalny,
                           pakiet, kraina))
             ++postawione;
@@ -360,7 +360,7 @@ std::vector<TPole> TBudowa::PrzybyciaWyspy(int wyspa) const {
 }
 
 void TBudowa::Potwory() {
-    TLos los(t_.Ziarno * 1009u + 17u);
+    kit::Random los(t_.Ziarno * 1009u + 17u);
     for (std::size_t i = 0; i < t_.Wyspy.size(); ++i) {
         const TWyspa& w = t_.Wyspy[i];
         const std::vector<int> d = OdlegloscPieszo(*mapa_, 0, PrzybyciaWyspy(static_cast<int>(i)));
@@ -375,13 +375,13 @@ void TBudowa::Potwory() {
                      std::to_string(dalej + l.Promien) + " steps away");
             int postawione = 0;
             for (int proba = 0; proba < l.Liczba * 30 && postawione < l.Liczba; ++proba) {
-                const int r = l.Srodek.R + los.Miedzy(-l.Promien, l.Promien);
-                const int c = l.Srodek.C + los.Miedzy(-l.Promien, l.Promien);
+                const int r = l.Srodek.R + los.Between(-l.Promien, l.Promien);
+                const int c = l.Srodek.C + los.Between(-l.Promien, l.Promien);
                 if (!NaMapie(r, c) || Flaga(rezerwa_, l.Srodek.Mapa, r, c) ||
                     !WolneNaPostac(l.Srodek.Mapa, r, c, 1))
                     continue;
-                const int poziom = los.Miedzy(l.PoziomOd, l.PoziomDo);
-                if (PostawPotwora({l.Srodek.Mapa, r, c}, l.Klasa, poziom, los.Procent(l.ProcentSpecjalnych),
+                const int poziom = los.Between(l.PoziomOd, l.PoziomDo);
+                if (PostawPotwora({l.Srodek.Mapa, r, c}, l.Klasa, poziom, los.Percent(l.ProcentSpecjalnych),
                                   0, w.Kraina))
                     ++postawione;
             }
@@ -399,7 +399,7 @@ void TBudowa::Potwory() {
 }
 
 void TBudowa::Ludzie() {
-    TLos los(t_.Ziarno * 2003u + 5u);
+    kit::Random los(t_.Ziarno * 2003u + 5u);
     for (std::size_t i = 0; i < t_.Wyspy.size(); ++i) {
         const TWyspa& w = t_.Wyspy[i];
         const TUkladMiasta& u = miasta_[i];
@@ -421,14 +421,14 @@ void TBudowa::Ludzie() {
             for (int n = 0; n < m.Ile; ++n) {
                 bool ok = false;
                 for (int proba = 0; proba < 200 && !ok && !wolne.empty(); ++proba) {
-                    const std::size_t k = Z(los.Do(static_cast<int>(wolne.size())));
+                    const std::size_t k = Z(los.Below(static_cast<int>(wolne.size())));
                     const TPole p = wolne[k];
                     if (!WolneNaPostac(0, p.R, p.C, 1) || (!m.Wedruja && !NieZamyka(0, p.R, p.C)) ||
                         (m.Wedruja && !ZasiegWedrowcaSzeroki(0, p.R, p.C)))
                         continue;
                     wolne[k] = wolne.back();
                     wolne.pop_back();
-                    const int kierunek = los.Procent(60) ? 0 : los.Do(8);
+                    const int kierunek = los.Percent(60) ? 0 : los.Below(8);
                     const int rodzaj =
                         m.Wedruja ? (m.Specjalni ? 74 : 65) : (m.Specjalni ? 75 : 66) + kierunek;
                     Wyzwalacz(0, p.R, p.C) = Slowo(rodzaj, m.Klasa);
@@ -447,7 +447,7 @@ void TBudowa::Ludzie() {
     }
 }
 
-void TBudowa::SkarbyObszaru(int mapa, int obszar, const TSkarby& s, TLos& los) {
+void TBudowa::SkarbyObszaru(int mapa, int obszar, const TSkarby& s, kit::Random& los) {
     if (s.Liczba == 0 || s.Selektory.empty()) return;
     std::vector<int> kandydaci;
     for (int r = 1; r < 255; ++r)
@@ -459,7 +459,7 @@ void TBudowa::SkarbyObszaru(int mapa, int obszar, const TSkarby& s, TLos& los) {
         }
     int postawione = 0;
     while (postawione < s.Liczba && !kandydaci.empty()) {
-        const std::size_t k = Z(los.Do(static_cast<int>(kandydaci.size())));
+        const std::size_t k = Z(los.Below(static_cast<int>(kandydaci.size())));
         const int r = kandydaci[k] / 256, c = kandydaci[k] % 256;
         kandydaci[k] = kandydaci.back();
         kandydaci.pop_back();
@@ -481,7 +481,7 @@ void TBudowa::SkarbyObszaru(int mapa, int obszar, const TSkarby& s, TLos& los) {
 }
 
 void TBudowa::Skarby() {
-    TLos los(t_.Ziarno * 4001u + 9u);
+    kit::Random los(t_.Ziarno * 4001u + 9u);
     for (std::size_t i = 0; i < t_.Wyspy.size(); ++i)
         SkarbyObszaru(0, static_cast<int>(i) + 1, t_.Wyspy[i].Skarby, los);
     for (std::size_t k = 0; k < t_.Krypty.size(); ++k)

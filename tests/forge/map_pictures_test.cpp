@@ -15,6 +15,7 @@
 #include "forge/gfx/map_pictures.h"
 #include "forge/gfx/map_postacie.h"
 #include "forge/gfx/map_swiat.h"
+#include "forge/gfx/wyglady_klas.h"
 #include "forge/world/obiekty.h"
 #include "scenariusz/folder_tymczasowy.h"
 #include "world/mapa.h"
@@ -38,10 +39,18 @@ double Difference(std::uint32_t a, std::uint32_t b) {
            3.0;
 }
 
+// The looks the content gives the classes, read once.
+const wyglady::TWyglady& Looks() {
+    static const wyglady::TWyglady looks = wyglady::WczytajZTresci(MORVANE_CONTENT);
+    return looks;
+}
+
 // The list without a world is made once; every test reads it.
 class MapPicturesTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { items_ = new std::vector<OilItem>(MapPictures(nullptr, nullptr)); }
+    static void SetUpTestSuite() {
+        items_ = new std::vector<OilItem>(MapPictures(nullptr, nullptr, Looks()));
+    }
     static void TearDownTestSuite() {
         delete items_;
         items_ = nullptr;
@@ -95,7 +104,7 @@ TEST_F(MapPicturesTest, TheFileReadsBackAsTheGameLoadsIt) {
 }
 
 TEST_F(MapPicturesTest, TheSameInputsGiveTheSameBytes) {
-    EXPECT_EQ(WriteOil(MapPictures(nullptr, nullptr)), WriteOil(*items_));
+    EXPECT_EQ(WriteOil(MapPictures(nullptr, nullptr, Looks())), WriteOil(*items_));
 }
 
 // Grounds are repeated cell after cell, and 1..15 are also blended over their neighbours: across
@@ -216,7 +225,7 @@ TEST(MapPicturesWorld, TheWorldDecidesHowManyPicturesThereAre) {
     world->Obiekty[0][3][4] = 64;
     world->Wyzwalacze[0][9][9] = SlowoWyzwalacza(20, 55); // a monster of class 55
     (*classes)[60].Nazwa = "WILK";
-    const std::vector<OilItem> items = MapPictures(world.get(), classes.get());
+    const std::vector<OilItem> items = MapPictures(world.get(), classes.get(), Looks());
     EXPECT_GE(Tiles(items[kItemGrunty]), 72);
     EXPECT_GE(Tiles(items[kItemObiekty]), 64);
     EXPECT_GE(Tiles(items[kItemCienie]), 64);
@@ -243,19 +252,19 @@ TEST(MapPicturesWorld, TheWorldMapShowsLandWaterAndEntrances) {
     EXPECT_GT(Difference(cell(99, 110), sea), 5); // the shore is lighter than the open sea
 }
 
-// A class's name picks its figure, its Polish letters read as their plain ones.
-TEST(MapPicturesWorld, NamesPickTheirFigure) {
-    const auto spider = CharacterFrame(22, "PAJ\xA5K", 0, false).pixels;
-    EXPECT_EQ(spider, CharacterFrame(22, "PAJAK", 0, false).pixels);
-    EXPECT_NE(spider, CharacterFrame(22, "KOWAL", 0, false).pixels);
-    EXPECT_NE(spider, CharacterFrame(22, "", 0, false).pixels);
+// A class's look decides its figure: the spider and the wolf of the content are not one picture.
+TEST(MapPicturesWorld, TheLookDecidesTheFigure) {
+    const auto spider = CharacterFrame(wyglady::WygladKlasy(Looks(), 8).mapa, 0, false).pixels;
+    EXPECT_EQ(spider, CharacterFrame(wyglady::WygladKlasy(Looks(), 8).mapa, 0, false).pixels);
+    EXPECT_NE(spider, CharacterFrame(wyglady::WygladKlasy(Looks(), 5).mapa, 0, false).pixels);
+    EXPECT_NE(spider, CharacterFrame(wyglady::WygladKlasy(Looks(), 8).mapa, 0, true).pixels);
 }
 
 TEST(MapPicturesForge, WritesTheListWithoutAWorldFile) {
     const FolderTymczasowy folder{"map-pictures"};
     const std::filesystem::path& dir = folder.Sciezka();
     std::filesystem::create_directories(dir / "Gfx");
-    ASSERT_EQ(ForgeMapPictures(dir.string(), ""), 0);
+    ASSERT_EQ(ForgeMapPictures(MORVANE_CONTENT, dir.string(), ""), 0);
     const auto bytes = ReadFileBytes((dir / "Gfx" / "Mapa.oil").string());
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(ReadOil(*bytes).items.size(), static_cast<std::size_t>(kLiczbaItemow));

@@ -11,10 +11,10 @@
 #include "engine/oil_stream.h"
 #include "forge/builtin_pictures.h"
 #include "forge/gfx/pack_figures.h"
-#include "forge/gfx/pack_roster.h"
 #include "forge/gfx/system_icons.h"
 #include "forge/gfx/system_pictures.h"
 #include "forge/gfx/system_scenes.h"
+#include "forge/gfx/wyglady_klas.h"
 #include "scenariusz/folder_tymczasowy.h"
 #include "world/mapa.h"
 
@@ -22,12 +22,22 @@ namespace {
 
 using namespace gfx;
 
+// The looks the content gives the classes, read once.
+const wyglady::TWyglady& Looks() {
+    static const wyglady::TWyglady looks = wyglady::WczytajZTresci(MORVANE_CONTENT);
+    return looks;
+}
+std::vector<OilItem> PackOf(int klasa) {
+    return CombatPack(klasa, {}, wyglady::WygladKlasy(Looks(), klasa));
+}
+
 // System.oil is built once for the whole suite and read back the way the game reads it.
 class SystemPicturesTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         list_ = new TImageListCollection;
-        ASSERT_EQ(list_->LoadFromMemory(WriteOil(SystemPictureItems(kDejaVuFolder))), LoadResult::Ok);
+        ASSERT_EQ(list_->LoadFromMemory(WriteOil(SystemPictureItems(kDejaVuFolder, Looks()))),
+                  LoadResult::Ok);
     }
     static void TearDownTestSuite() {
         delete list_;
@@ -137,7 +147,7 @@ TEST_F(SystemPicturesTest, TheShadowDarkensOnlyWhereItIsOpaque) {
 }
 
 TEST(SystemPictureExtras, AFlashBeyondTheNamedItemsIsAddedAtItsNumber) {
-    const std::vector<OilItem> items = SystemPictureItems(kDejaVuFolder, {40});
+    const std::vector<OilItem> items = SystemPictureItems(kDejaVuFolder, Looks(), {40});
     ASSERT_EQ(items.size(), 54u); // effect picture 40 flashes item 53
     EXPECT_EQ(items[53].picture.width, 120);
     EXPECT_EQ(items[53].picture.height, 120);
@@ -151,7 +161,7 @@ TEST(CombatPacks, NamesBeginWithTheClassNumberAndHoldSevenFrames) {
         const char* prefix;
     };
     for (const Case c : {Case{1, "001 "}, Case{16, "016 "}, Case{30, "030 "}, Case{137, "137 "}}) {
-        const std::vector<OilItem> pack = CombatPack(c.klasa, {});
+        const std::vector<OilItem> pack = PackOf(c.klasa);
         ASSERT_EQ(pack.size(), 2u);
         EXPECT_EQ(pack[0].name.rfind(c.prefix, 0), 0u) << pack[0].name;
         for (const OilItem& it : pack) {
@@ -166,7 +176,7 @@ TEST(CombatPacks, NamesBeginWithTheClassNumberAndHoldSevenFrames) {
 TEST(CombatPacks, TheGameAcceptsThePackAsItsClass) {
     // The loader reads the first three characters of the first name as the class number.
     TImageListCollection list;
-    ASSERT_EQ(list.LoadFromMemory(WriteOil(CombatPack(7, {}))), LoadResult::Ok);
+    ASSERT_EQ(list.LoadFromMemory(WriteOil(PackOf(7))), LoadResult::Ok);
     EXPECT_EQ(std::stoi(list.GetItem(0).Name.substr(0, 3)), 7);
 }
 
@@ -181,7 +191,8 @@ TEST(CombatPacks, EveryFrameShowsTheFigureWithinItsTile) {
     // Each of the seven frames has a figure in it, standing on the ground, clear of the edges.
     for (const int klasa : {1, 5, 13, 17, 30}) {
         SCOPED_TRACE(klasa);
-        const Image strip = FighterStrip(LookForClass(klasa, {}, true));
+        const Image strip =
+            FighterStrip(wyglady::Wojownik(wyglady::WygladKlasy(Looks(), klasa), klasa, {}, true));
         for (int f = 0; f < kFighterFrames; ++f) {
             int opaque = 0, edge = 0, lowest = 0;
             for (int y = 0; y < kFighterTile; ++y) {
@@ -199,15 +210,8 @@ TEST(CombatPacks, EveryFrameShowsTheFigureWithinItsTile) {
     }
 }
 
-TEST(CombatPacks, NamedClassesTakeTheLookTheirNameSays) {
-    const std::string skeleton = "\x53\x5A\x4B\x49\x45\x4C\x45\x54"; // SZKIELET
-    EXPECT_EQ(LookLabel(45, skeleton), "skeleton");
-    EXPECT_EQ(LookLabel(5, "SMOK"), "dragon");
-    EXPECT_EQ(LookLabel(1, "SMOK"), "warrior"); // heroes keep their own parts
-}
-
 TEST(Pictures, AreDrawnTheSameEveryTime) {
-    EXPECT_EQ(WriteOil(CombatPack(30, {})), WriteOil(CombatPack(30, {})));
+    EXPECT_EQ(WriteOil(PackOf(30)), WriteOil(PackOf(30)));
     EXPECT_EQ(Background(32).pixels, Background(32).pixels);
     EXPECT_EQ(CodeIcons().pixels, CodeIcons().pixels);
 }

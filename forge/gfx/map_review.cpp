@@ -1,17 +1,18 @@
 // Review pictures of the map list. The contact sheets show every tile of an item at its own size
-// (and at twice its size for the small ones) over a chequered ground; the scenes are drawn by the
-// game's own screen and image-list drawing, in the order the map drawing uses.
-#include "forge/gfx/map_podglad.h"
+// (and at twice its size for the small ones) over a chequered ground.
+#include "forge/gfx/map_review.h"
 
 #include <algorithm>
 
 #include "engine/file_io.h"
 #include "engine/png_codec.h"
-#include "forge/gfx/map_canvas.h"
 #include "forge/gfx/map_pictures.h"
-#include "forge/gfx/map_scena.h"
+#include "forge/kit/canvas.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
 
 namespace mapgfx {
+using namespace kit;
 namespace {
 
 bool SavePng(const std::string& file, const Image& picture) {
@@ -66,8 +67,7 @@ Image GroundRepeats(const OilItem& item) {
 
 } // namespace
 
-bool WriteMapReview(const std::vector<OilItem>& items, const TMapa* world, const TKlasy* classes,
-                    const std::string& dir) {
+bool WriteMapReview(const std::vector<OilItem>& items, const std::string& dir) {
     bool ok = true;
     ok &= SavePng(dir + "/mapa-grunty.png", GroundRepeats(items[kItemGrunty]));
     ok &= SavePng(dir + "/mapa-obiekty.png", ContactSheet(items[kItemObiekty], 2, 10));
@@ -79,8 +79,6 @@ bool WriteMapReview(const std::vector<OilItem>& items, const TMapa* world, const
     ok &= SavePng(dir + "/mapa-znaczniki.png", ContactSheet(items[kItemZnaczniki], 3, 8));
     ok &= SavePng(dir + "/mapa-swiat.png", items[kItemMapaSwiata].picture);
     ok &= SavePng(dir + "/mapa-ciemnosc.png", items[kItemCiemnosc].picture);
-    for (const Scena& scena : Sceny(items, world, classes))
-        ok &= SavePng(dir + "/mapa-widok-" + scena.nazwa + ".png", scena.obraz);
     return ok;
 }
 

@@ -6,6 +6,6 @@
 
 namespace swiat {
 
-Image RysujPodglad(const TSwiat& swiat);
+Image WorldReview(const TSwiat& swiat);
 
 } // namespace swiat

@@ -1,4 +1,4 @@
-#include "forge/world/podglad_swiata.h"
+#include "forge/world/world_review.h"
 
 #include <algorithm>
 
@@ -186,7 +186,7 @@ std::uint32_t KolorBudynku(int k) {
 
 } // namespace
 
-Image RysujPodglad(const TSwiat& swiat) {
+Image WorldReview(const TSwiat& swiat) {
     const TMapa& m = *swiat.Mapa;
     const int bok = 256 * kSkala;
     Image obraz(2 * bok + kOdstep, bok, kTlo);

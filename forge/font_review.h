@@ -7,4 +7,4 @@
 #include "engine/image.h"
 
 // Two 640×480 frames, one above the other.
-Image RenderFontPreview(const std::string& fontFolder);
+Image RenderFontReview(const std::string& fontFolder);

@@ -1,4 +1,4 @@
-#include "forge/preview.h"
+#include "forge/font_review.h"
 
 #include <cairo.h>
 
@@ -13,6 +13,7 @@
 #include "engine/image_list.h"
 #include "engine/screen.h"
 #include "forge/builtin_pictures.h"
+#include "forge/kit/canvas.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ void Say(TOmegaBitmapFont& font, TOmegaScreen& screen, int sheet, int x, int y, 
 // A 64×64 sample picture with an unmistakable orientation: a lit gem with a white flag in its
 // top-left corner, soft transparent edges and a fully transparent margin.
 Image SamplePicture() {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
-    cairo_t* cr = cairo_create(surface);
+    const kit::Canvas canvas(64, 64);
+    cairo_t* cr = canvas.cr();
     cairo_pattern_t* body = cairo_pattern_create_radial(22, 20, 4, 32, 32, 30);
     cairo_pattern_add_color_stop_rgba(body, 0, 1.0, 0.85, 0.40, 1);
     cairo_pattern_add_color_stop_rgba(body, 0.7, 0.85, 0.25, 0.10, 1);
@@ -61,25 +62,7 @@ Image SamplePicture() {
     cairo_rectangle(cr, 19, 12, 16, 5);
     cairo_rectangle(cr, 19, 24, 10, 5);
     cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    Image out(64, 64);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            std::uint32_t p = 0;
-            std::memcpy(&p, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
-            const std::uint32_t a = p >> 24;
-            auto un = [a](std::uint32_t c) {
-                return a == 0 ? 0u : std::min<std::uint32_t>(255, (c * 255 + a / 2) / a);
-            };
-            out.at(x, y) =
-                (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
-        }
-    }
-    cairo_surface_destroy(surface);
-    return out;
+    return canvas.ToImage();
 }
 
 void Band(TOmegaScreen& screen, int top, int bottom, TOmegaColor colour) {
@@ -204,7 +187,7 @@ void DrawFormsFrame(TOmegaScreen& screen, TOmegaImageList& builtin, TOmegaImageL
 
 } // namespace
 
-Image RenderFontPreview(const std::string& fontFolder) {
+Image RenderFontReview(const std::string& fontFolder) {
     TOmegaScreen screen;
     screen.Init();
     screen.SetAntiAliasing(true);

@@ -1,0 +1,301 @@
+// The parts of the map figures.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "forge/gfx/map_pictures.h"
+#include "forge/gfx/map_postacie_czesci.h"
+#include "forge/kit/noise.h"
+#include "forge/kit/pictures.h"
+
+namespace mapgfx::postacie {
+namespace {
+constexpr double kPi = std::numbers::pi;
+}
+
+void Aura(Canvas& c, double cx, double cy, double r, Rgb moc) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r * 0.35, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, moc.r, moc.g, moc.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, moc.r, moc.g, moc.b, 0.25);
+    cairo_pattern_add_color_stop_rgba(p, 1, moc.r, moc.g, moc.b, 0);
+    cairo_set_source(c.cr(), p);
+    c.Circle(cx, cy, r);
+    cairo_fill(c.cr());
+    cairo_pattern_destroy(p);
+}
+
+void Outline(Canvas& c, double width, double alpha) {
+    c.Source({0.05, 0.04, 0.03}, alpha);
+    cairo_set_line_width(c.cr(), width);
+    cairo_stroke(c.cr());
+}
+
+// Fill with lit shading and a dark rim that keeps the figure readable on any ground.
+void Body(Canvas& c, double cx, double cy, double r, Rgb colour) {
+    cairo_path_t* path = cairo_copy_path(c.cr());
+    c.FillLit(cx, cy, r, colour, 1.0, 0.35, 0.45);
+    cairo_append_path(c.cr(), path);
+    Outline(c);
+    cairo_path_destroy(path);
+}
+
+void Weapon(Canvas& c, Bron bron, double hx, double hy, double s, bool special, const Wyglad& w) {
+    const Rgb steel = special ? Hex(0xE8E0B0) : Hex(0xC8CCD4);
+    const Rgb wood = Hex(0x7A5430);
+    cairo_t* cr = c.cr();
+    switch (bron) {
+    case Bron::Brak:
+        break;
+    case Bron::Miecz:
+        c.Line(hx, hy, hx - 1.5 * s, hy + 15 * s, 2.4 * s, Darker(steel, 0.5));
+        c.Line(hx, hy, hx - 1.5 * s, hy + 15 * s, 1.4 * s, steel);
+        c.Line(hx - 3 * s, hy + 1 * s, hx + 3 * s, hy + 0.5 * s, 1.6 * s,
+               special ? Hex(0xE0B030) : Hex(0x6A4A2A));
+        break;
+    case Bron::Sztylet:
+        c.Line(hx, hy, hx - 0.5 * s, hy + 8 * s, 1.8 * s, Darker(steel, 0.5));
+        c.Line(hx, hy, hx - 0.5 * s, hy + 8 * s, 1.0 * s, steel);
+        break;
+    case Bron::Topor:
+    case Bron::Kilof:
+        c.Line(hx, hy - 3 * s, hx - 1 * s, hy + 13 * s, 1.8 * s, wood);
+        if (bron == Bron::Topor) {
+            cairo_move_to(cr, hx - 1 * s, hy + 9 * s);
+            cairo_curve_to(cr, hx - 8 * s, hy + 7 * s, hx - 8 * s, hy + 15 * s, hx - 1 * s, hy + 14 * s);
+            cairo_close_path(cr);
+            c.FillLit(hx - 4 * s, hy + 11 * s, 5 * s, steel);
+        } else {
+            c.Line(hx - 6 * s, hy + 10 * s, hx + 5 * s, hy + 13 * s, 1.8 * s, steel);
+        }
+        break;
+    case Bron::Kostur: {
+        c.Line(hx, hy - 9 * s, hx - 1 * s, hy + 14 * s, 1.8 * s, wood);
+        const Rgb gem = special ? w.moc : Lighter(w.moc, 0.2);
+        Aura(c, hx - 1 * s, hy + 14 * s, 5 * s, gem);
+        c.Circle(hx - 1 * s, hy + 14 * s, 2.2 * s);
+        c.FillLit(hx - 1 * s, hy + 14 * s, 2.2 * s, gem);
+        break;
+    }
+    case Bron::Luk:
+        cairo_new_path(cr);
+        cairo_arc(cr, hx + 3 * s, hy + 7 * s, 9 * s, kPi * 0.55, kPi * 1.45);
+        c.Source(Hex(0x6A4424));
+        cairo_set_line_width(cr, 1.8 * s);
+        cairo_stroke(cr);
+        c.Line(hx + 3 * s + std::cos(kPi * 0.55) * 9 * s, hy + 7 * s + std::sin(kPi * 0.55) * 9 * s,
+               hx + 3 * s + std::cos(kPi * 1.45) * 9 * s, hy + 7 * s + std::sin(kPi * 1.45) * 9 * s, 0.6,
+               Hex(0xE8E0D0));
+        break;
+    case Bron::Bulawa:
+    case Bron::Maczuga:
+    case Bron::Mlot:
+        c.Line(hx, hy, hx - 1 * s, hy + 11 * s, 1.8 * s, wood);
+        if (bron == Bron::Bulawa) {
+            c.Circle(hx - 1 * s, hy + 12 * s, 3 * s);
+            c.FillLit(hx - 1 * s, hy + 12 * s, 3 * s, special ? Hex(0xE0B030) : steel);
+        } else if (bron == Bron::Maczuga) {
+            c.Ellipse(hx - 1 * s, hy + 11 * s, 3.2 * s, 5 * s);
+            c.FillLit(hx - 1 * s, hy + 11 * s, 4 * s, Hex(0x8A6A40));
+        } else {
+            c.RoundedRect(hx - 5 * s, hy + 9 * s, 8 * s, 5 * s, 1);
+            c.FillLit(hx - 1 * s, hy + 11 * s, 4 * s, Hex(0x6A6A70));
+        }
+        break;
+    case Bron::Wlocznia:
+    case Bron::Trojzab:
+    case Bron::Widly:
+        c.Line(hx + 1 * s, hy - 10 * s, hx - 1 * s, hy + 16 * s, 1.5 * s, wood);
+        if (bron == Bron::Wlocznia) {
+            cairo_move_to(cr, hx - 1 * s, hy + 21 * s);
+            cairo_line_to(cr, hx - 3 * s, hy + 15 * s);
+            cairo_line_to(cr, hx + 1 * s, hy + 15 * s);
+            cairo_close_path(cr);
+            c.Source(steel);
+            cairo_fill(cr);
+        } else {
+            const Rgb metal = bron == Bron::Trojzab ? Hex(0x3A3A40) : Hex(0x8A8A8A);
+            c.Line(hx - 4 * s, hy + 15 * s, hx + 2 * s, hy + 15 * s, 1.2 * s, metal);
+            for (double d : {-4.0, -1.0, 2.0})
+                c.Line(hx + d * s, hy + 15 * s, hx + d * s, hy + 20 * s, 1.1 * s, metal);
+        }
+        break;
+    case Bron::Kosa:
+        c.Line(hx + 1 * s, hy - 10 * s, hx - 1 * s, hy + 14 * s, 1.5 * s, Hex(0x3A2A1A));
+        cairo_new_path(cr);
+        cairo_arc(cr, hx + 6 * s, hy + 14 * s, 7 * s, kPi * 0.9, kPi * 1.6);
+        c.Source(Hex(0xB8BCC4));
+        cairo_set_line_width(cr, 1.8 * s);
+        cairo_stroke(cr);
+        break;
+    case Bron::Ksiega:
+        c.RoundedRect(hx - 4 * s, hy + 1 * s, 8 * s, 9 * s, 1);
+        c.FillLit(hx, hy + 5 * s, 6 * s, Hex(0x6A1A1A));
+        c.Line(hx - 3 * s, hy + 2 * s, hx - 3 * s, hy + 9 * s, 1.0, Hex(0xE8E0C8));
+        break;
+    case Bron::Kolba:
+        c.Circle(hx, hy + 5 * s, 3.2 * s);
+        c.FillLit(hx, hy + 5 * s, 3.2 * s, Hex(0x40C060));
+        c.Line(hx, hy + 1 * s, hx, hy + 2.5 * s, 1.6 * s, Hex(0xC8C8C8));
+        break;
+    case Bron::Sakwa:
+        c.Ellipse(hx, hy + 5 * s, 3.6 * s, 4 * s);
+        c.FillLit(hx, hy + 5 * s, 4 * s, Hex(0x9A7A48));
+        c.Circle(hx + 1.5 * s, hy + 6 * s, 1.2 * s);
+        c.Source(Hex(0xE8C040));
+        cairo_fill(cr);
+        break;
+    case Bron::Lutnia:
+        c.Ellipse(hx + 2 * s, hy + 6 * s, 4.5 * s, 5.5 * s);
+        c.FillLit(hx + 2 * s, hy + 6 * s, 5 * s, Hex(0xB07A40));
+        c.Line(hx + 2 * s, hy + 1 * s, hx + 3 * s, hy - 8 * s, 1.6 * s, Hex(0x5A3A20));
+        c.Circle(hx + 2 * s, hy + 6 * s, 1.2 * s);
+        c.Source(Hex(0x2A1A10));
+        cairo_fill(cr);
+        break;
+    case Bron::Kufel:
+        c.RoundedRect(hx - 2.5 * s, hy + 2 * s, 5 * s, 6 * s, 1);
+        c.FillLit(hx, hy + 5 * s, 4 * s, Hex(0x9A7040));
+        c.Ellipse(hx, hy + 2.5 * s, 2.3 * s, 1.2 * s);
+        c.Source(Hex(0xF8F0E0));
+        cairo_fill(cr);
+        break;
+    }
+}
+
+void Head(Canvas& c, const Wyglad& w, double cx, double cy, double s, bool special) {
+    cairo_t* cr = c.cr();
+    const double r = 5.4 * s;
+    const Rgb hair = w.dodatek;
+    // skin first: the face shows at the front (the lower side)
+    c.Circle(cx, cy, r);
+    Body(c, cx, cy, r, w.skora);
+    auto cap = [&](Rgb colour, double front) {
+        // covers the head from behind down to `front` of the radius
+        cairo_save(cr);
+        c.Circle(cx, cy, r + 0.3);
+        cairo_clip(cr);
+        c.Ellipse(cx, cy - r * (1 - front) * 0.6, r * 1.2, r * (0.6 + front * 0.6));
+        c.FillLit(cx, cy - 1, r, colour, 1.0, 0.4, 0.4);
+        cairo_restore(cr);
+    };
+    switch (w.glowa) {
+    case Glowa::Wlosy:
+        cap(hair, 0.55);
+        break;
+    case Glowa::Lysa:
+        break;
+    case Glowa::Grzywa:
+        break;
+    case Glowa::Kly:
+        break;
+    case Glowa::Helm: {
+        const Rgb metal = special ? Hex(0xE0C060) : Hex(0xA8ACB4);
+        c.Circle(cx, cy - 0.5 * s, r + 0.6);
+        Body(c, cx, cy - 0.5 * s, r, metal);
+        c.Line(cx, cy - r + 1, cx, cy + r + 0.5, 1.4 * s, Darker(metal, 0.35));
+        c.Line(cx - r * 0.7, cy + r * 0.55, cx + r * 0.7, cy + r * 0.55, 1.2 * s, Darker(metal, 0.45));
+        if (special) {
+            c.Line(cx, cy - r - 1, cx, cy - r + 3, 2.2 * s, Hex(0xC02020));
+        }
+        break;
+    }
+    case Glowa::Kaptur: {
+        const Rgb hood = w.peleryna ? w.dodatek : Darker(w.cialo, 0.15);
+        c.Ellipse(cx, cy - 1.5 * s, r + 1.5, r + 2.2);
+        Body(c, cx, cy - 1.5 * s, r + 1.5, hood);
+        c.Ellipse(cx, cy + r * 0.55, r * 0.6, r * 0.4);
+        c.Source(Darker(w.skora, 0.55));
+        cairo_fill(cr);
+        break;
+    }
+    case Glowa::Kapelusz: {
+        const Rgb hat = w.glowa == Glowa::Kapelusz && w.szata ? Darker(w.cialo, 0.1) : w.dodatek;
+        c.Circle(cx, cy - 0.5, r + 3.2 * s);
+        Body(c, cx, cy - 0.5, r + 3 * s, hat);
+        // the crown of the hat, its point leaning toward the light for a mage
+        c.Circle(cx - 0.6, cy - 1.2, r * 0.65);
+        c.FillLit(cx - 0.6, cy - 1.2, r * 0.65, Lighter(hat, 0.1));
+        if (w.szata) {
+            c.Circle(cx - 1.4, cy - 2, r * 0.3);
+            c.FillLit(cx - 1.4, cy - 2, r * 0.3, Lighter(hat, 0.3));
+            c.Circle(cx, cy - 0.5, r + 1.5 * s);
+            c.Source(special ? Hex(0xF0D050) : Lighter(w.moc, 0.2), 0.8);
+            cairo_set_line_width(cr, 1.0);
+            cairo_stroke(cr);
+        }
+        break;
+    }
+    case Glowa::Slomkowy:
+        c.Circle(cx, cy - 0.5, r + 3.2 * s);
+        Body(c, cx, cy - 0.5, r + 3 * s, Hex(0xD8C070));
+        c.Circle(cx, cy - 0.5, r * 0.7);
+        c.FillLit(cx, cy - 0.5, r * 0.7, Hex(0xE8D488));
+        c.Circle(cx, cy - 0.5, r * 0.75);
+        c.Source(Hex(0x8A3A2A), 0.9);
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+        break;
+    case Glowa::Czapka:
+        cap(w.dodatek, 0.35);
+        c.Circle(cx - 1, cy - r * 0.6, 1.4 * s);
+        c.FillLit(cx - 1, cy - r * 0.6, 1.4 * s, Lighter(w.dodatek, 0.4));
+        break;
+    case Glowa::Chusta:
+        cap(w.dodatek, 0.5);
+        c.Line(cx + r * 0.7, cy - r * 0.4, cx + r * 1.3, cy - r * 1.1, 1.6 * s, Darker(w.dodatek, 0.2));
+        break;
+    case Glowa::Korona:
+        cap(hair, 0.5);
+        c.Circle(cx, cy - 0.5, r * 0.8);
+        c.Source(Hex(0xE8C030));
+        cairo_set_line_width(cr, 2.0 * s);
+        cairo_stroke(cr);
+        for (int k = 0; k < 5; ++k) {
+            const double a = kPi + k * kPi / 4;
+            c.Circle(cx + std::cos(a) * r * 0.8, cy - 0.5 + std::sin(a) * r * 0.8, 1.0 * s);
+            c.Source(k % 2 ? Hex(0xE02040) : Hex(0xFFF0A0));
+            cairo_fill(cr);
+        }
+        break;
+    case Glowa::Rogi:
+        for (double sd : {-1.0, 1.0}) {
+            cairo_move_to(cr, cx + sd * r * 0.5, cy - r * 0.3);
+            cairo_curve_to(cr, cx + sd * r * 1.5, cy - r * 0.6, cx + sd * r * 1.7, cy - r * 1.4,
+                           cx + sd * r * 1.3, cy - r * 2.0);
+            cairo_curve_to(cr, cx + sd * r * 1.2, cy - r * 1.2, cx + sd * r * 0.9, cy - r * 0.9,
+                           cx + sd * r * 0.3, cy - r * 0.8);
+            cairo_close_path(cr);
+            c.FillLit(cx + sd * r, cy - r, r, special ? Hex(0x1A1A1A) : Hex(0xD8D0B8));
+        }
+        break;
+    case Glowa::Czaszka:
+        c.Circle(cx, cy, r);
+        Body(c, cx, cy, r, Hex(0xE8E4D0));
+        for (double sd : {-1.0, 1.0}) {
+            c.Circle(cx + sd * r * 0.4, cy + r * 0.45, r * 0.25);
+            c.Source(special ? w.moc : Hex(0x201810));
+            cairo_fill(cr);
+        }
+        break;
+    }
+    if (w.broda) {
+        c.Ellipse(cx, cy + r * 0.95, r * 0.65, r * 0.55);
+        Body(c, cx, cy + r * 0.95, r * 0.6,
+             w.glowa == Glowa::Wlosy || w.glowa == Glowa::Lysa ? Lighter(hair, 0.05) : Hex(0xD8D8D0));
+    }
+    if (w.kly) {
+        for (double sd : {-1.0, 1.0})
+            c.Line(cx + sd * r * 0.35, cy + r * 0.7, cx + sd * r * 0.45, cy + r * 1.15, 1.1 * s,
+                   Hex(0xF4F0E0));
+    }
+    // eyes at the front edge, so a figure's facing reads at a glance
+    if (w.glowa != Glowa::Czaszka && w.glowa != Glowa::Kaptur) {
+        for (double sd : {-1.0, 1.0}) {
+            c.Circle(cx + sd * r * 0.38, cy + r * 0.62, 0.75 * s);
+            c.Source(special && w.skora.g < 0.5 ? w.moc : Hex(0x1A1010));
+            cairo_fill(cr);
+        }
+    }
+}
+
+} // namespace mapgfx::postacie
