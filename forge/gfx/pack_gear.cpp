@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "forge/gfx/pack_figures.h"
+#include "forge/gfx/pack_fighters.h"
 #include "forge/gfx/pack_parts.h"
 
 namespace gfx::parts {

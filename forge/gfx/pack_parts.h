@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "forge/gfx/pack_figures.h"
+#include "forge/gfx/pack_fighters.h"
 #include "forge/gfx/system_style.h"
 
 namespace gfx::parts {

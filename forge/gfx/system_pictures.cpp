@@ -13,7 +13,7 @@
 #include "engine/file_io.h"
 #include "engine/png_codec.h"
 #include "forge/builtin_pictures.h"
-#include "forge/gfx/pack_figures.h"
+#include "forge/gfx/pack_fighters.h"
 #include "forge/gfx/system_review.h"
 #include "world/mapa.h"
 

@@ -10,7 +10,7 @@
 #include "engine/file_io.h"
 #include "engine/image_list.h"
 #include "engine/png_codec.h"
-#include "forge/gfx/pack_figures.h"
+#include "forge/gfx/pack_fighters.h"
 #include "forge/gfx/system_style.h"
 
 namespace gfx {

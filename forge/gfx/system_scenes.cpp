@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "forge/gfx/pack_figures.h"
+#include "forge/gfx/pack_fighters.h"
 #include "forge/gfx/system_style.h"
 #include "forge/gfx/system_symbols.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/image.h"
-#include "forge/gfx/pack_figures.h"
+#include "forge/gfx/pack_fighters.h"
 
 namespace gfx {
 

@@ -8,7 +8,7 @@
 
 #include "characters/klasa.h"
 #include "forge/gfx/map_wyglad.h"
-#include "forge/gfx/pack_figures.h"
+#include "forge/gfx/pack_fighters.h"
 
 namespace wyglady {
 

@@ -10,7 +10,7 @@
 #include "engine/image_list.h"
 #include "engine/oil_stream.h"
 #include "forge/builtin_pictures.h"
-#include "forge/gfx/pack_figures.h"
+#include "forge/gfx/pack_fighters.h"
 #include "forge/gfx/system_icons.h"
 #include "forge/gfx/system_pictures.h"
 #include "forge/gfx/system_scenes.h"

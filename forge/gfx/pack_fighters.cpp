@@ -1,4 +1,4 @@
-#include "forge/gfx/pack_figures.h"
+#include "forge/gfx/pack_fighters.h"
 
 #include <algorithm>
 #include <array>
