@@ -559,8 +559,9 @@ Image TitlePicture(const std::string& fontFolder) {
     cairo_set_source_rgba(cr, 1, 1, 0.9, 0.5);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
-    // Rules under the word and under the author's line, with diamonds at their ends.
-    for (const auto& [x0, x1, y] : {std::tuple{14.0, 268.0, 100.0}, std::tuple{370.0, 570.0, 42.0}}) {
+    // Rules under the version line (the menu prints it just below the word) and under the author's
+    // line, with diamonds at their ends.
+    for (const auto& [x0, x1, y] : {std::tuple{14.0, 268.0, 110.0}, std::tuple{370.0, 570.0, 42.0}}) {
         cairo_move_to(cr, x0, y);
         cairo_line_to(cr, x1, y);
         cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
