@@ -1,9 +1,8 @@
-// The six town buildings, each a small framed scene with its trade's sign.
+// The six town buildings, each a small framed scene that shows its trade by itself.
 #include <cmath>
 
 #include "forge/gfx/system_scenes.h"
 #include "forge/gfx/system_style.h"
-#include "forge/gfx/system_symbols.h"
 
 namespace gfx {
 
@@ -85,22 +84,6 @@ void Door(cairo_t* cr, double x, double y, double w, double h) {
     Fill(cr, Hex(0xE8C050));
 }
 
-void Sign(cairo_t* cr, double cx, double cy, int code) {
-    cairo_move_to(cr, cx - 24, cy - 30);
-    cairo_line_to(cr, cx - 24, cy - 22);
-    cairo_move_to(cr, cx + 24, cy - 30);
-    cairo_line_to(cr, cx + 24, cy - 22);
-    SetRgb(cr, Hex(0x2A2A2A));
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    Panel(cr, cx - 26, cy - 22, 52, 44, 6, false, 0.4);
-    cairo_save(cr);
-    cairo_translate(cr, cx - 17, cy - 17);
-    cairo_scale(cr, 0.34, 0.34);
-    DrawSymbol(cr, code);
-    cairo_restore(cr);
-}
-
 void SceneFrame(cairo_t* cr, int w, int h, Rgb skyTop, Rgb skyBottom, Rgb ground, double groundY) {
     SoftShadow(cr, 4, 4, w - 4, h - 4, 12, 5, 0.5);
     cairo_save(cr);
@@ -153,7 +136,6 @@ void Smithy(cairo_t* cr, int w, int h, double g) {
     cairo_close_path(cr);
     FillWith(cr, Linear(58, 232, 98, 256, Hex(0x8A92A0), Hex(0x2A2E34)));
     cairo_restore(cr);
-    Sign(cr, 245, 150, 32);
 }
 
 // BIBLIOTEKA: a tall library with a round window
@@ -188,7 +170,6 @@ void Library(cairo_t* cr, int w, int h, double g) {
         FillWith(cr, Linear(214, 242 - k * 9, 254, 251 - k * 9, Lighter(c, 0.2), Darker(c, 0.3)));
     }
     cairo_restore(cr);
-    Sign(cr, 245, 100, 36);
 }
 
 // KUPIEC: a market stall under a striped awning
@@ -221,7 +202,6 @@ void Market(cairo_t* cr, int w, int h, double g) {
         FillWith(cr, Linear(14 + k * 240, 200, 40 + k * 240, 236, Hex(0xA07040), Hex(0x4A2E14)));
     }
     cairo_restore(cr);
-    Sign(cr, 145, 84, 27);
 }
 
 // CENTRUM: the town hall with columns and a clock
@@ -330,7 +310,6 @@ void Harbour(cairo_t* cr, int w, int h, double /*g*/) {
     FillWith(cr, Linear(232, 80, 258, 148, Hex(0xF0F0F0), Hex(0xB0B0B8)));
     Glow(cr, 245, 74, 20, Hex(0xFFE080), 0.9);
     cairo_restore(cr);
-    Sign(cr, 230, 226, 33);
 }
 
 // ALCHEMIK: a round hut, a cauldron and green smoke
@@ -392,7 +371,6 @@ void AlchemistHut(cairo_t* cr, int w, int h, double g) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    Sign(cr, 245, 206, 40);
 }
 
 // The scene of each building kind, 1..5; any other kind is the alchemist.

@@ -180,15 +180,16 @@ Image CloseButton() {
         cairo_set_line_width(cr, 2.2);
         cairo_stroke(cr);
     }
-    // The arrow: a gold chevron pointing down.
+    // The arrow: a gold chevron pointing down, in the frame's lower part: the box's second line of
+    // text runs through the upper half.
     DropShadowed(
         cr,
         [cr] {
-            cairo_move_to(cr, 46 + 4, 6);
-            cairo_line_to(cr, 46 + 19, 6);
-            cairo_line_to(cr, 46 + 11.5, 18);
+            cairo_move_to(cr, 46 + 6, 13);
+            cairo_line_to(cr, 46 + 17, 13);
+            cairo_line_to(cr, 46 + 11.5, 21);
             cairo_close_path(cr);
-            FillWith(cr, Linear(46, 6, 46 + 23, 18, kGoldLight, kGoldDark), true);
+            FillWith(cr, Linear(46, 13, 46 + 23, 21, kGoldLight, kGoldDark), true);
             cairo_set_source_rgb(cr, 0.2, 0.12, 0.02);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);
@@ -197,16 +198,27 @@ Image CloseButton() {
     return canvas.ToImage();
 }
 
-// 2: the veil behind the panels: a deep blue-black, darker at the edges.
+// 2: the backing behind the panels, drawn two-thirds opaque over the map: a near-black cloth with
+// a faint weave and mottling, darker at the edges, so that white text reads on it while the map
+// still shows through faintly.
 Image Dimming() {
-    Canvas canvas(640, 480);
-    cairo_t* cr = canvas.cr();
-    cairo_rectangle(cr, 0, 0, 640, 480);
-    cairo_pattern_t* p = cairo_pattern_create_radial(320, 220, 60, 320, 240, 420);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.07, 0.07, 0.11);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.01, 0.01, 0.02);
-    FillWith(cr, p);
-    return canvas.ToImage();
+    constexpr int w = 640, h = 480;
+    Image img(w, h);
+    const ValueNoise mottle(0xD1A3);
+    const double cx = w / 2.0, cy = h * 0.46, maxD = std::hypot(cx, cy);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const double weave = ((x + y) % 4 == 0 ? 0.12 : 0) + ((x - y + 4096) % 4 == 0 ? 0.08 : 0);
+            double k = 0.85 + 0.25 * mottle.Fractal(x / 48.0, y / 48.0, 4) + weave;
+            k += (HashUnit(0xD1A4, x, y) - 0.5) * 0.16;
+            k *= 1.0 - 0.55 * std::pow(std::hypot(x - cx, (y - cy) * 1.2) / maxD, 2.0);
+            auto ch = [k](double base) {
+                return static_cast<std::uint32_t>(std::clamp(std::lround(base * k), 0L, 255L));
+            };
+            img.at(x, y) = 0xFF000000u | (ch(13) << 16) | (ch(12) << 8) | ch(18);
+        }
+    }
+    return img;
 }
 
 void Socket(cairo_t* cr, double x, double y, double w, double h, double r) {
@@ -292,23 +304,25 @@ Image Panels() {
     return canvas.ToImage();
 }
 
-// 4: the 55 × 55 slot frame, and its lit form.
+// 4: the 55 × 55 slot frame, and its lit form. The 49-pixel picture drawn 3 pixels in must lie
+// wholly within the gold line, so the line stays in the outer 3 pixels and its corners are only
+// slightly rounded.
 Image SlotFrames() {
     Canvas canvas(110, 55);
     cairo_t* cr = canvas.cr();
     for (int f = 0; f < 2; ++f) {
         const double x = f * 55;
-        RoundedRect(cr, x + 1, 1, 53, 53, 7);
+        RoundedRect(cr, x + 1, 1, 53, 53, 3);
         FillWith(cr,
                  Linear(x, 0, x, 55, f ? Hex(0x2A2A3A) : Hex(0x0C0C14), f ? Hex(0x3A3A50) : Hex(0x1C1C28)));
         if (f) Glow(cr, x + 27.5, 27.5, 30, Hex(0xFFE090), 0.35);
-        RoundedRect(cr, x + 1.5, 1.5, 52, 52, 7);
+        RoundedRect(cr, x + 1.5, 1.5, 52, 52, 2.5);
         cairo_pattern_t* gold = cairo_pattern_create_linear(0, 0, 0, 55);
         const Rgb a = f ? Hex(0xFFF4B0) : kGoldLight, b = f ? kGold : kGoldDark;
         cairo_pattern_add_color_stop_rgb(gold, 0, a.r, a.g, a.b);
         cairo_pattern_add_color_stop_rgb(gold, 1, b.r, b.g, b.b);
         cairo_set_source(cr, gold);
-        cairo_set_line_width(cr, f ? 3 : 2.4);
+        cairo_set_line_width(cr, f ? 2.8 : 2.2);
         cairo_stroke(cr);
         cairo_pattern_destroy(gold);
     }
