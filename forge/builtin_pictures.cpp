@@ -40,10 +40,11 @@ GlyphSheetStyle SmallFontStyle(const std::string& fontFolder) {
     s.fontFile = fontFolder + "/" + kSmallGlyphFont;
     s.tileWidth = kSmallFontTileWidth;
     s.tileHeight = kSmallFontTileHeight;
-    // Capitals 9 pixels tall on rows 5..13; the small sheet is drawn on the dark panels only.
+    // Capitals 9 pixels tall on rows 6..14, clear of an outline drawn round a line of text; the
+    // small sheet is drawn on the dark panels only.
     s.emWidth = 11;
     s.emHeight = 12;
-    s.baseline = 14;
+    s.baseline = 15;
     s.widen = true;
     return s;
 }
