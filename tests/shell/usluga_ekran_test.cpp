@@ -228,8 +228,18 @@ TEST(UslugaWGrze, TheHeroWalksInBuysAndLeaves) {
     EXPECT_TRUE(folder.Jest("ZapisGry/Slot6.sav"));
 }
 
-// A CENTRUM drawn with the game's own data, the mouse over TRENING.
-TEST(UslugaWGrze, ThePictureOfACentre) {
+// Service screens drawn with the game's own data, the mouse over one offer: the building's painting,
+// the offers' cards and texts over the panels' backing.
+struct ObrazUslugi {
+    const char* wzorzec;
+    std::uint8_t usluga; // Usluga::Kowal..Alchemik
+    int wierszOferty;    // 0..3, the offer under the mouse
+};
+
+class UslugaWzorce : public ::testing::TestWithParam<ObrazUslugi> {};
+
+TEST_P(UslugaWzorce, MatchesItsReferencePicture) {
+    const ObrazUslugi& e = GetParam();
     FolderDanychGry folder;
     if (!folder.Gotowy()) GTEST_SKIP() << "no generated game data";
     Scenariusz s(folder.Sciezka());
@@ -238,11 +248,18 @@ TEST(UslugaWGrze, ThePictureOfACentre) {
     ASSERT_EQ(Ekran, kEkranMapa);
     TPostac& h = Postacie[kBohater];
     h.Zloto = 30;
-    WejdzDoUslugi(PolePunktu(h.X, h.Y - 49), SlowoWyzwalacza(Usluga::Centrum, 4));
-    s.Mysz(350, 64 + 86 + 20);
+    WejdzDoUslugi(PolePunktu(h.X, h.Y - 49), SlowoWyzwalacza(e.usluga, 4));
+    s.Mysz(350, 64 + 86 * e.wierszOferty + 20);
     s.Klatki(10);
     ASSERT_EQ(Ekran, kEkranUsluga);
-    EXPECT_TRUE(ZgodnyZWzorcem(s.okno.LastFrame(), "usluga-centrum"));
+    EXPECT_TRUE(ZgodnyZWzorcem(s.okno.LastFrame(), e.wzorzec));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ekrany, UslugaWzorce,
+                         ::testing::Values(ObrazUslugi{"usluga-centrum", Usluga::Centrum, 1},
+                                           ObrazUslugi{"usluga-kowal", Usluga::Kowal, 0}),
+                         [](const ::testing::TestParamInfo<ObrazUslugi>& i) {
+                             return std::string(i.param.wzorzec).substr(7);
+                         });
 
 } // namespace
