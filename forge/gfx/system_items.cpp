@@ -208,14 +208,14 @@ Image Dimming() {
     const double cx = w / 2.0, cy = h * 0.46, maxD = std::hypot(cx, cy);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const double weave = ((x + y) % 4 == 0 ? 0.12 : 0) + ((x - y + 4096) % 4 == 0 ? 0.08 : 0);
-            double k = 0.85 + 0.25 * mottle.Fractal(x / 48.0, y / 48.0, 4) + weave;
-            k += (HashUnit(0xD1A4, x, y) - 0.5) * 0.16;
+            const double weave = ((x + y) % 4 == 0 ? 0.22 : 0) + ((x - y + 4096) % 4 == 0 ? 0.16 : 0);
+            double k = 0.85 + 0.3 * mottle.Fractal(x / 48.0, y / 48.0, 4) + weave;
+            k += (HashUnit(0xD1A4, x, y) - 0.5) * 0.2;
             k *= 1.0 - 0.55 * std::pow(std::hypot(x - cx, (y - cy) * 1.2) / maxD, 2.0);
             auto ch = [k](double base) {
                 return static_cast<std::uint32_t>(std::clamp(std::lround(base * k), 0L, 255L));
             };
-            img.at(x, y) = 0xFF000000u | (ch(13) << 16) | (ch(12) << 8) | ch(18);
+            img.at(x, y) = 0xFF000000u | (ch(19) << 16) | (ch(17) << 8) | ch(25);
         }
     }
     return img;
@@ -305,8 +305,8 @@ Image Panels() {
 }
 
 // 4: the 55 × 55 slot frame, and its lit form. The 49-pixel picture drawn 3 pixels in must lie
-// wholly within the gold line, so the line stays in the outer 3 pixels and its corners are only
-// slightly rounded.
+// wholly within the gold line, so the line stays in the outer 3 pixels, a dark seam inside it, and
+// its corners are only slightly rounded.
 Image SlotFrames() {
     Canvas canvas(110, 55);
     cairo_t* cr = canvas.cr();
@@ -316,13 +316,13 @@ Image SlotFrames() {
         FillWith(cr,
                  Linear(x, 0, x, 55, f ? Hex(0x2A2A3A) : Hex(0x0C0C14), f ? Hex(0x3A3A50) : Hex(0x1C1C28)));
         if (f) Glow(cr, x + 27.5, 27.5, 30, Hex(0xFFE090), 0.35);
-        RoundedRect(cr, x + 1.5, 1.5, 52, 52, 2.5);
+        RoundedRect(cr, x + 1.3, 1.3, 52.4, 52.4, 2.5);
         cairo_pattern_t* gold = cairo_pattern_create_linear(0, 0, 0, 55);
         const Rgb a = f ? Hex(0xFFF4B0) : kGoldLight, b = f ? kGold : kGoldDark;
         cairo_pattern_add_color_stop_rgb(gold, 0, a.r, a.g, a.b);
         cairo_pattern_add_color_stop_rgb(gold, 1, b.r, b.g, b.b);
         cairo_set_source(cr, gold);
-        cairo_set_line_width(cr, f ? 2.8 : 2.2);
+        cairo_set_line_width(cr, f ? 2.4 : 2);
         cairo_stroke(cr);
         cairo_pattern_destroy(gold);
     }
