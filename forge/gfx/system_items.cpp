@@ -185,11 +185,11 @@ Image CloseButton() {
     DropShadowed(
         cr,
         [cr] {
-            cairo_move_to(cr, 46 + 6, 13);
-            cairo_line_to(cr, 46 + 17, 13);
-            cairo_line_to(cr, 46 + 11.5, 21);
+            cairo_move_to(cr, 46 + 6, 14);
+            cairo_line_to(cr, 46 + 17, 14);
+            cairo_line_to(cr, 46 + 11.5, 21.5);
             cairo_close_path(cr);
-            FillWith(cr, Linear(46, 13, 46 + 23, 21, kGoldLight, kGoldDark), true);
+            FillWith(cr, Linear(46, 14, 46 + 23, 21.5, kGoldLight, kGoldDark), true);
             cairo_set_source_rgb(cr, 0.2, 0.12, 0.02);
             cairo_set_line_width(cr, 1);
             cairo_stroke(cr);

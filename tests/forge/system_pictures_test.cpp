@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "characters/klasa.h"
@@ -133,6 +134,47 @@ TEST_F(SystemPicturesTest, TheMessageBandIsSolidBelowTheBottomBar) {
     const Image& panels = list_->GetItem(kSysPanels).Picture;
     for (const int x : {0, 320, 639})
         EXPECT_EQ(panels.at(x, 95) >> 24, 255u) << x;
+}
+
+// Where a screen prints text over a picture, the picture leaves those rows empty: the version line
+// under the title word, and the second line of a conversation beside the more-pages arrow.
+struct TextOverPicture {
+    const char* what;
+    int item;
+    int left, top, right, bottom; // in the picture, right and bottom excluded
+};
+constexpr TextOverPicture kTextOverPicture[] = {
+    // "WERSJA 1.03" centred at (151, 110) in the big font, the title drawn at (10, 20)
+    {"version line", kSysTitle, 60, 88, 225, 105},
+    // the page's second line printed at y 41 in the small font, the arrow (frame 2) at (343, 38)
+    {"conversation line", kSysCloseButton, 46, 0, 69, 13},
+};
+
+TEST_F(SystemPicturesTest, PicturesLeaveTheRowsOfTextPrintedOverThemEmpty) {
+    for (const TextOverPicture& t : kTextOverPicture) {
+        SCOPED_TRACE(t.what);
+        const Image& picture = list_->GetItem(t.item).Picture;
+        int inked = 0;
+        for (int y = t.top; y < t.bottom; ++y)
+            for (int x = t.left; x < t.right; ++x)
+                inked += (picture.at(x, y) >> 24) > 16 ? 1 : 0;
+        EXPECT_EQ(inked, 0);
+    }
+}
+
+TEST_F(SystemPicturesTest, ASlotCardsGoldLineStaysOutsideThePictureDrawnInIt) {
+    // The knowledge grid and the shops draw a 49-pixel picture 3 pixels into the 55-pixel card:
+    // the card's border of that square, corners included, is its dark inside, not the gold line.
+    const Image& cards = list_->GetItem(kSysSlotFrame).Picture;
+    for (int frame = 0; frame < 2; ++frame) {
+        for (int k = 3; k < 52; ++k) {
+            for (const auto& [x, y] :
+                 {std::pair{k, 3}, std::pair{k, 51}, std::pair{3, k}, std::pair{51, k}}) {
+                const std::uint32_t p = cards.at(frame * 55 + x, y);
+                ASSERT_LT((p >> 16) & 0xFF, 120u) << "frame " << frame << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(SystemPicturesTest, TheShadowDarkensOnlyWhereItIsOpaque) {
