@@ -215,7 +215,7 @@ Image Dimming() {
             auto ch = [k](double base) {
                 return static_cast<std::uint32_t>(std::clamp(std::lround(base * k), 0L, 255L));
             };
-            img.at(x, y) = 0xFF000000u | (ch(19) << 16) | (ch(17) << 8) | ch(25);
+            img.at(x, y) = 0xFF000000u | (ch(14) << 16) | (ch(13) << 8) | ch(20);
         }
     }
     return img;
