@@ -551,6 +551,17 @@ bool TAutogracz::celZadania(TCel& cel) {
                 rozwaz(TRodzajCelu::Rozmowa, i, MiejscePostaci(p), q + ": talk to goal " + std::to_string(g));
             } else if (OcenWalke(h, p).SzansaWygranej >= kSzansaZadania) {
                 rozwaz(TRodzajCelu::Atak, i, MiejscePostaci(p), q + ": beat goal " + std::to_string(g));
+            } else {
+                // An opponent he would beat rested: he rests first, where he is, instead of
+                // turning to something else and leaving the quest for hours.
+                TPostac zdrowy = h;
+                zdrowy.Zdrowie = 100;
+                if (h.Zdrowie < 100 && OcenWalke(zdrowy, p).SzansaWygranej >= kSzansaZadania &&
+                    droga(MiejscePostaci(p)) < najlepsza) {
+                    rozwaz(TRodzajCelu::Odpoczynek, -1, MiejscePostaci(p),
+                           q + ": rest before goal " + std::to_string(g));
+                    if (cel.Rodzaj == TRodzajCelu::Odpoczynek) cel.Miejsce = MiejscePostaci(h);
+                }
             }
             continue;
         }
