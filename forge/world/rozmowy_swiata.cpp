@@ -118,9 +118,9 @@ class TPisarz {
             }
             wynik.push_back(static_cast<char>(bajt));
         }
-        // The class name goes in as it is (nominative): addressing the hero with it after a comma
-        // ("..., #.") would want another case.
-        static const std::regex zwrot(", ?#[.!?]");
+        // The class name goes in as it is (nominative): addressing the hero with it between commas
+        // or after a comma at the end of a sentence ("..., #." / "..., #, ...") would want another case.
+        static const std::regex zwrot(", ?#[.!?,]");
         if (std::regex_search(wynik, zwrot))
             Blad(plik + ": \"" + utf8 +
                  "\" addresses the hero by the class name (#), which is never in the right case");

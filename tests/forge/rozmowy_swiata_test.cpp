@@ -140,6 +140,8 @@ TEST_F(RozmowySwiata, TextsTheGameCannotShowAreRefused) {
     EXPECT_EQ(bledy("małe litery"), 1u);
     EXPECT_EQ(bledy("DZIĘKUJĘ CI, #."), 1u); // the class name would want the vocative
     EXPECT_EQ(bledy("TRZYMAJ,#! I WRACAJ."), 1u);
+    EXPECT_EQ(bledy("DZIĘKUJĘ, #, ZA POMOC."), 1u);
+    EXPECT_EQ(bledy("# Z GRODU, # I JA."), 0u); // the nominative, not an address
     EXPECT_EQ(bledy("CUDZYSŁÓW \\\"TAK\\\""), 1u);
     EXPECT_EQ(bledy("TA LINIA JEST ZBYT DŁUGA, BY ZMIEŚCIĆ SIĘ W RAMCE"), 1u);
     EXPECT_EQ(bledy("@, @, ZA DŁUGO Z IMIONAMI"), 1u);
