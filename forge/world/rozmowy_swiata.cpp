@@ -118,9 +118,9 @@ class TPisarz {
             }
             wynik.push_back(static_cast<char>(bajt));
         }
-        // The class name goes in as it is (nominative): addressing the hero with it after a comma
-        // ("..., #.") would want another case.
-        static const std::regex zwrot(", ?#[.!?]");
+        // The class name goes in as it is (nominative): addressing the hero with it between commas
+        // or after a comma at the end of a sentence ("..., #." / "..., #, ...") would want another case.
+        static const std::regex zwrot(", ?#[.!?,]");
         if (std::regex_search(wynik, zwrot))
             Blad(plik + ": \"" + utf8 +
                  "\" addresses the hero by the class name (#), which is never in the right case");
@@ -144,12 +144,15 @@ class TPisarz {
         wynik_.Pliki[nazwa] = std::move(linie);
     }
 
-    void Imie(const TPostacSwiata& p, const std::string& utf8) {
+    // Writes the name file; false when the name cannot be shown (and says why).
+    bool Imie(const TPostacSwiata& p, const std::string& utf8) {
         const std::string nazwa = Podstawa(p.Pole) + ".tpp";
+        const std::size_t bledy = wynik_.Bledy.size();
         const std::string imie = Linia(utf8, nazwa);
         if (imie.empty() || imie.size() > kMaksImieRozmowcy || imie.find_first_of("#@") != std::string::npos)
             Blad(nazwa + ": the name \"" + utf8 + "\" needs 1..15 characters and no placeholder");
         wynik_.Pliki[nazwa] = {imie};
+        return wynik_.Bledy.size() == bledy;
     }
 
     void PostacZadania(const TPostacSwiata& p) {
@@ -177,10 +180,24 @@ class TPisarz {
             if (!linie) continue;
             Plik(base + "q" + std::to_string(stan) + ".tpp", *linie, z.Nazwa, nazwaCelu);
         }
-        if (autor && autor->contains("imie") && (*autor)["imie"].is_string())
-            Imie(p, (*autor)["imie"].get<std::string>());
-        else if (!nazwaCelu.empty() && Utf8ToCp1250(nazwaCelu).size() <= kMaksImieRozmowcy)
+        if (autor && autor->contains("imie") && (*autor)["imie"].is_string()) {
+            const std::string imie = (*autor)["imie"].get<std::string>();
+            if (!Imie(p, imie)) return;
+            // A person's class shows in the portrait and among the townsfolk; the name they go by
+            // must describe the same person.
+            const std::string klasa = NazwaKlasy(p.Klasa);
+            if (!p.Potwor && !klasa.empty() && !ImiePasujeDoKlasy(imie, klasa))
+                Blad(base + ".tpp: the name \"" + imie + "\" shares no word with the class " +
+                     std::to_string(p.Klasa) + " (" + klasa + ") of the person");
+        } else if (!nazwaCelu.empty() && Utf8ToCp1250(nazwaCelu).size() <= kMaksImieRozmowcy) {
             Imie(p, nazwaCelu);
+        }
+    }
+
+    std::string NazwaKlasy(int nr) const {
+        for (const TKlasaTresc& k : tresc_.Klasy)
+            if (k.Nr == nr) return k.Nazwa;
+        return {};
     }
 
     // Townsfolk have no quest: they always say their state-0 words, one of their class's sets
@@ -213,6 +230,26 @@ class TPisarz {
 };
 
 } // namespace
+
+namespace {
+std::vector<std::string> Slowa(const std::string& s) {
+    std::vector<std::string> slowa;
+    std::size_t p = 0;
+    while (p < s.size()) {
+        const std::size_t k = std::min(s.find(' ', p), s.size());
+        if (k > p) slowa.push_back(s.substr(p, k - p));
+        p = k + 1;
+    }
+    return slowa;
+}
+} // namespace
+
+bool ImiePasujeDoKlasy(const std::string& imie, const std::string& klasa) {
+    const std::vector<std::string> slowaKlasy = Slowa(klasa);
+    for (const std::string& s : Slowa(imie))
+        if (std::find(slowaKlasy.begin(), slowaKlasy.end(), s) != slowaKlasy.end()) return true;
+    return false;
+}
 
 std::size_t SzerokoscLiniiRozmowy(const std::string& linia) {
     std::size_t n = 0;

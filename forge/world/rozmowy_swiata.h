@@ -37,6 +37,11 @@ TRozmowySwiata TworzRozmowy(const TSwiat& swiat, const TTrescSwiata& tresc, cons
 bool ZapiszRozmowy(const TSwiat& swiat, const TTrescSwiata& tresc, const std::string& contentDir,
                    const std::string& gameDir);
 
+// Whether the name a quest person goes by in the dialogue (UTF-8) fits the class name they show
+// on the map: at least one whole word of the name is a word of the class name ("ŻEGLARZ IGOR",
+// "STARY ŻEGLARZ" for ŻEGLARZ; not "STERNIK IGOR").
+bool ImiePasujeDoKlasy(const std::string& imie, const std::string& klasa);
+
 // How wide a dialogue line (code page 1250) can get on the screen, in characters, with its
 // placeholders at their longest.
 std::size_t SzerokoscLiniiRozmowy(const std::string& linia);

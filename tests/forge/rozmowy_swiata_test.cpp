@@ -140,6 +140,8 @@ TEST_F(RozmowySwiata, TextsTheGameCannotShowAreRefused) {
     EXPECT_EQ(bledy("małe litery"), 1u);
     EXPECT_EQ(bledy("DZIĘKUJĘ CI, #."), 1u); // the class name would want the vocative
     EXPECT_EQ(bledy("TRZYMAJ,#! I WRACAJ."), 1u);
+    EXPECT_EQ(bledy("DZIĘKUJĘ, #, ZA POMOC."), 1u);
+    EXPECT_EQ(bledy("# Z GRODU, # I JA."), 0u); // the nominative, not an address
     EXPECT_EQ(bledy("CUDZYSŁÓW \\\"TAK\\\""), 1u);
     EXPECT_EQ(bledy("TA LINIA JEST ZBYT DŁUGA, BY ZMIEŚCIĆ SIĘ W RAMCE"), 1u);
     EXPECT_EQ(bledy("@, @, ZA DŁUGO Z IMIONAMI"), 1u);
@@ -147,6 +149,61 @@ TEST_F(RozmowySwiata, TextsTheGameCannotShowAreRefused) {
     EXPECT_EQ(bledy("DOBRZE.", "@"), 1u);
     EXPECT_EQ(swiat::TworzRozmowy(*swiat_, *tresc_, "[1, 2").Bledy.size(), 1u);
     EXPECT_EQ(swiat::TworzRozmowy(*swiat_, *tresc_, R"({"zadania": [{"nr": 250}]})").Bledy.size(), 1u);
+}
+
+TEST(ImiePasujeDoKlasy, TheNameSharesAWholeWordWithTheClassName) {
+    struct Przypadek {
+        const char* imie;
+        const char* klasa;
+        bool pasuje;
+    };
+    const Przypadek przypadki[] = {
+        {"ŻEGLARZ IGOR", "ŻEGLARZ", true},
+        {"STARY ŻEGLARZ", "ŻEGLARZ", true},
+        {"KAPITAN RADOMIR", "KAPITAN STRAŻY", true},
+        {"ORCZY ŁOWCA", "ORCZY STARSZY", true},
+        {"SOŁTYS", "SOŁTYS", true},
+        {"STERNIK IGOR", "ŻEGLARZ", false},
+        {"KAPITAN SZRAM", "KORSARZ", false},
+        {"MAG ARVEL", "ELF", false},
+        {"ELFKA LIRIEL", "ELF", false}, // a word only begins with the class's word
+        {"DRUIDKA", "DRUID", false},
+        {"STARSZY DURIN", "ORCZY STARSZYZNA", false},
+    };
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(swiat::ImiePasujeDoKlasy(p.imie, p.klasa), p.pasuje) << p.imie << " / " << p.klasa;
+}
+
+TEST_F(RozmowySwiata, AQuestPersonMustGoByANameThatFitsTheirClass) {
+    const auto bledy = [&](const std::string& imieZleceniodawcy, const std::string& imieCelu) {
+        const std::string teksty = R"({"zadania": [{"nr": 1, "zleceniodawca": {"imie": ")" +
+                                   imieZleceniodawcy + R"("}, "cele": [{"imie": ")" + imieCelu + R"("}]}]})";
+        return swiat::TworzRozmowy(*swiat_, *tresc_, teksty).Bledy;
+    };
+    // The giver of quest 1 is a SOŁTYS, its goal the KAPITAN STRAŻY.
+    EXPECT_TRUE(bledy("SOŁTYS BORYS", "KAPITAN RADOMIR").empty());
+    const auto zly = bledy("KOWAL BORYS", "KAPITAN RADOMIR");
+    ASSERT_EQ(zly.size(), 1u) << Wszystkie(zly);
+    EXPECT_NE(zly.front().find("SOŁTYS"), std::string::npos) << zly.front();
+    EXPECT_EQ(bledy("SOŁTYS BORYS", "SIERŻANT RADOMIR").size(), 1u);
+}
+
+// The shipped world: every quest person (not the monsters) goes by a name that fits their class,
+// also where the name is the goal's.
+TEST_F(RozmowySwiata, EveryQuestPersonOfTheWorldGoesByANameThatFitsTheirClass) {
+    const swiat::TRozmowySwiata r = swiat::TworzRozmowy(*swiat_, *tresc_, teksty_);
+    for (const swiat::TPostacSwiata& p : swiat_->Postacie) {
+        if (p.Zadanie == 0 || p.Potwor) continue;
+        const auto plik = r.Pliki.find(Podstawa(p.Pole) + ".tpp");
+        ASSERT_NE(plik, r.Pliki.end()) << Podstawa(p.Pole);
+        std::string klasa;
+        for (const swiat::TKlasaTresc& k : tresc_->Klasy)
+            if (k.Nr == p.Klasa) klasa = k.Nazwa;
+        const std::string imie = Cp1250ToUtf8(plik->second.front());
+        EXPECT_TRUE(swiat::ImiePasujeDoKlasy(imie, klasa))
+            << Podstawa(p.Pole) << " (" << p.Rola << " of quest " << p.Zadanie << "): " << imie << " / "
+            << klasa;
+    }
 }
 
 } // namespace

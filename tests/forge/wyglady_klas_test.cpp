@@ -33,10 +33,10 @@ TEST(WygladyKlas, EveryClassOfTheContentHasALook) {
     for (int k = 1; k <= 48; ++k)
         (*classes)[static_cast<std::size_t>(k)].Nazwa = "KLASA";
     EXPECT_TRUE(wyglady::BrakujaceWyglady(Looks(), *classes).empty());
-    (*classes)[49].Nazwa = "NOWA";
+    (*classes)[250].Nazwa = "NOWA";
     const auto missing = wyglady::BrakujaceWyglady(Looks(), *classes);
     ASSERT_EQ(missing.size(), 1u);
-    EXPECT_NE(missing[0].find("class 49 (NOWA) has no look"), std::string::npos) << missing[0];
+    EXPECT_NE(missing[0].find("class 250 (NOWA) has no look"), std::string::npos) << missing[0];
 }
 
 // What a class holds is written once: the hunter has his bow on the map and in both fights.
