@@ -663,6 +663,11 @@ void TBudowa::Roslinnosc() {
 }
 
 void TBudowa::Przejscia() {
+    // The start cell is paved as a place of its own, a circle with a waymark in the cobbles of
+    // the square; only the picture changes, and nothing after this step reads the ground's kind.
+    const TPole& s = t_.Start.Pole;
+    if (s.Mapa == 0 && NaMapie(s.R, s.C) && Grunt(0, s.R, s.C) == kGruntBruk)
+        Grunt(0, s.R, s.C) = kGruntStart;
     for (int m = 0; m < 2; ++m)
         przejscia::UlozPrzejscia(*mapa_, m, 0, 0, 255, 255);
     // A road of a ground that cannot be laid over its neighbours (the mountain gravel) keeps its
