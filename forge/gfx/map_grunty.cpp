@@ -506,6 +506,61 @@ Image PortalCircle(std::uint32_t seed, bool overlay) {
 
 // Stone stairs: steps across the tile, darker as they go down (toward the top of the tile for a
 // way down, lit from the top for a way up).
+// The start: the town's cobbles (the very tile, so that it joins the square without a seam) with
+// a paved circle set into them, a ring of kerb stones round a pale disc, and on it a waymark, an
+// eight-pointed star of slate and brass pointing the ways out.
+Image StartPlace() {
+    Canvas c(kTile, kTile);
+    cairo_t* cr = c.cr();
+    c.Load(Cobbles(1000 + kGruntBruk * 31, Hex(0x9A9284), Hex(0x4A4640), 5, 0.35));
+    const double m = kP / 2;
+    c.Circle(m + 0.8, m + 1.2, 22.5);
+    c.Source({0, 0, 0}, 0.3);
+    cairo_fill(cr);
+    // the kerb: sixteen curved stones with mortar between them
+    for (int k = 0; k < 16; ++k) {
+        const double a0 = k * kPi / 8 + 0.03, a1 = (k + 1) * kPi / 8 - 0.03;
+        cairo_new_path(cr);
+        cairo_arc(cr, m, m, 22, a0, a1);
+        cairo_arc_negative(cr, m, m, 16.5, a1, a0);
+        cairo_close_path(cr);
+        c.FillLit(m - 8, m - 8, 26, Mix(Hex(0xB8B0A0), Hex(0xD0C8B6), (k * 7 % 5) / 4.0), 1.0, 0.35, 0.3);
+    }
+    c.Circle(m, m, 16.5);
+    c.FillLit(m - 5, m - 6, 20, Hex(0xCEC6B2), 1.0, 0.3, 0.25);
+    c.Circle(m, m, 16.5);
+    c.Source(Hex(0x4A4640), 0.8);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    // the waymark: the four long points in slate, the four short ones in brass
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * kPi / 4 - kPi / 2;
+        const double len = k % 2 == 0 ? 14.5 : 8.5, half = k % 2 == 0 ? 3.4 : 2.6;
+        cairo_new_path(cr);
+        cairo_move_to(cr, m + std::cos(a) * len, m + std::sin(a) * len);
+        cairo_line_to(cr, m + std::cos(a + kPi / 2) * half, m + std::sin(a + kPi / 2) * half);
+        cairo_line_to(cr, m, m);
+        cairo_line_to(cr, m + std::cos(a - kPi / 2) * half, m + std::sin(a - kPi / 2) * half);
+        cairo_close_path(cr);
+        c.Source(k % 2 == 0 ? Hex(0x3A4250) : Hex(0xC89A3A));
+        cairo_fill_preserve(cr);
+        c.Source(Hex(0x1E1E22), 0.7);
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+    }
+    // the north point is brass-tipped, the way a waymark is read
+    cairo_new_path(cr);
+    cairo_move_to(cr, m, m - 14.5);
+    cairo_line_to(cr, m + 1.6, m - 8);
+    cairo_line_to(cr, m - 1.6, m - 8);
+    cairo_close_path(cr);
+    c.Source(Hex(0xE0B850));
+    cairo_fill(cr);
+    c.Circle(m, m, 2.6);
+    c.FillLit(m - 1, m - 1, 3, Hex(0xD8AC48), 1.0, 0.5, 0.4);
+    return Finish(c);
+}
+
 Image Stairs(std::uint32_t seed, bool down) {
     Canvas c(kTile, kTile);
     c.Load(Flags(seed, down ? Hex(0x7A7670) : Hex(0x4A4652), Hex(0x2A2830), 2, 0.2, 0));
@@ -615,6 +670,8 @@ Image GroundPicture(int number) {
         return ForestFloor(seed);
     case kGruntCzerwonaZiemia:
         return RedEarth(seed);
+    case kGruntStart:
+        return StartPlace();
     // overlays only: the very pictures of the shallows and of the lava, so that the shallows run
     // on into a deep water cell and a lava stream glows on into its banks without a seam
     case kNakladkaPlycizny:

@@ -61,65 +61,96 @@ void Contact(Canvas& c, double cx, double cy, double rx, double ry) {
 }
 
 // --- signs of the six services ---------------------------------------------------------------------
-void SignIcon(Canvas& c, int kind, double x, double y) {
+// Each icon is drawn on a grid of about 12 by 12 units around (0, 0); the sign scales it up.
+void SignIcon(Canvas& c, int kind) {
     cairo_t* cr = c.cr();
     switch (kind) {
-    case kWejscieKowal: // anvil
-        cairo_move_to(cr, x - 5, y - 2);
-        cairo_line_to(cr, x + 5, y - 2);
-        cairo_line_to(cr, x + 3, y + 1);
-        cairo_line_to(cr, x + 2, y + 4);
-        cairo_line_to(cr, x - 2, y + 4);
-        cairo_line_to(cr, x - 3, y + 1);
-        cairo_line_to(cr, x - 6, y);
+    case kWejscieKowal: // an anvil on its block, a hammer resting on it
+        cairo_move_to(cr, -6, -2.5);
+        cairo_line_to(cr, 4.5, -2.5);
+        cairo_line_to(cr, 6, -1.5);
+        cairo_line_to(cr, 3, 0.5);
+        cairo_line_to(cr, 2, 2.5);
+        cairo_line_to(cr, -2.5, 2.5);
+        cairo_line_to(cr, -3, 0.5);
+        cairo_line_to(cr, -5.5, -0.5);
         cairo_close_path(cr);
-        Lit(c, x, y, 5, Hex(0x50545C));
+        Lit(c, -1, -2, 6, Hex(0x5A5E66));
+        cairo_rectangle(cr, -3.5, 2.5, 6.5, 3);
+        c.Source(Hex(0x5A3A22));
+        cairo_fill(cr);
+        c.Line(-4.5, -6, 1.5, -3.2, 1.1, Hex(0x6A4A2A));
+        cairo_rectangle(cr, -6, -6.5, 3, 2);
+        c.Source(Hex(0x3A3C42));
+        cairo_fill(cr);
         break;
-    case kWejscieBiblioteka: // an open book
+    case kWejscieBiblioteka: // an open book with lines of writing
         for (double sd : {-1.0, 1.0}) {
-            cairo_move_to(cr, x, y - 2);
-            cairo_curve_to(cr, x + sd * 2, y - 4, x + sd * 5, y - 4, x + sd * 6, y - 3);
-            cairo_line_to(cr, x + sd * 6, y + 3);
-            cairo_curve_to(cr, x + sd * 5, y + 2, x + sd * 2, y + 2, x, y + 4);
+            cairo_move_to(cr, 0, -3);
+            cairo_curve_to(cr, sd * 2, -5, sd * 5, -5, sd * 6.5, -4);
+            cairo_line_to(cr, sd * 6.5, 3.5);
+            cairo_curve_to(cr, sd * 5, 2.5, sd * 2, 2.5, 0, 4.5);
             cairo_close_path(cr);
-            Lit(c, x, y, 6, Hex(0xF0E8D0));
+            Lit(c, 0, -1, 7, Hex(0xF4ECD4));
+            for (double y : {-2.0, -0.2, 1.6})
+                c.Line(sd * 1.4, y, sd * 5.2, y - 0.5, 0.6, Hex(0x3A3024), 0.7);
         }
-        c.Line(x, y - 2, x, y + 4, 0.8, Hex(0x6A1A1A));
+        cairo_rectangle(cr, -7, 3.5, 14, 1.4);
+        c.Source(Hex(0x7A1E1E));
+        cairo_fill(cr);
+        c.Line(0, -3, 0, 4.5, 0.9, Hex(0x6A1A1A));
         break;
-    case kWejscieKupiec: // a sack of coins
-        c.Ellipse(x, y + 1.5, 4.8, 4);
-        Lit(c, x, y + 1.5, 5, Hex(0xB08A50));
-        c.Line(x - 2, y - 3, x + 2, y - 3, 1.6, Hex(0x7A5A30));
-        c.Circle(x + 0.5, y + 2, 1.8);
-        c.Source(Hex(0xF0C830));
+    case kWejscieKupiec: // a balance with a gold coin in each pan
+        c.Line(0, -5.5, 0, 4.5, 1.2, Hex(0x6A4A20));
+        c.Line(-5.5, -4, 5.5, -4, 1.2, Hex(0x8A6A30));
+        cairo_rectangle(cr, -3, 4, 6, 1.6);
+        c.Source(Hex(0x6A4A20));
+        cairo_fill(cr);
+        for (double sd : {-1.0, 1.0}) {
+            c.Line(sd * 5.5, -4, sd * 3.2, 0.5, 0.5, Hex(0x3A2A14));
+            c.Line(sd * 5.5, -4, sd * 7.8, 0.5, 0.5, Hex(0x3A2A14));
+            cairo_new_path(cr);
+            cairo_arc(cr, sd * 5.5, 0.5, 2.6, 0, kPi);
+            cairo_close_path(cr);
+            c.Source(Hex(0xA07A38));
+            cairo_fill(cr);
+            c.Circle(sd * 5.5, -0.3, 1.5);
+            Lit(c, sd * 5.5, -0.3, 1.6, Hex(0xF0C830));
+        }
+        c.Circle(0, -5.8, 1.1);
+        c.Source(Hex(0xD0A840));
         cairo_fill(cr);
         break;
     case kWejscieCentrum: // a red cross of healing on white
-        cairo_rectangle(cr, x - 1.8, y - 5, 3.6, 10);
-        cairo_rectangle(cr, x - 5, y - 1.8, 10, 3.6);
+        cairo_rectangle(cr, -1.8, -5, 3.6, 10);
+        cairo_rectangle(cr, -5, -1.8, 10, 3.6);
         c.Source(Hex(0xD02A2A));
         cairo_fill(cr);
         break;
     case kWejsciePort: // an anchor
-        c.Line(x, y - 4, x, y + 4, 1.6, Hex(0x2A3A5A));
-        c.Line(x - 3, y - 2, x + 3, y - 2, 1.4, Hex(0x2A3A5A));
+        c.Line(0, -4, 0, 4, 1.6, Hex(0x2A3A5A));
+        c.Line(-3, -2, 3, -2, 1.4, Hex(0x2A3A5A));
         cairo_new_path(cr);
-        cairo_arc(cr, x, y + 1, 4, 0.1 * kPi, 0.9 * kPi);
+        cairo_arc(cr, 0, 1, 4, 0.1 * kPi, 0.9 * kPi);
         c.Source(Hex(0x2A3A5A));
         cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
-        c.Circle(x, y - 5, 1.3);
+        c.Circle(0, -5, 1.3);
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
         break;
-    case kWejscieAlchemik: // a round flask
-        c.Circle(x, y + 1.5, 4.2);
-        Lit(c, x, y + 1.5, 4.2, Hex(0x40B060));
-        cairo_rectangle(cr, x - 1.2, y - 5, 2.4, 3.5);
+    case kWejscieAlchemik: // a round flask, bubbling
+        c.Circle(0, 1.5, 4.2);
+        Lit(c, 0, 1.5, 4.2, Hex(0x40B060));
+        cairo_rectangle(cr, -1.2, -5, 2.4, 3.5);
         c.Source(Hex(0xD0D8E0));
         cairo_fill(cr);
-        c.Circle(x - 1.3, y + 0.5, 1);
+        c.Circle(-1.3, 0.5, 1);
         c.Source({1, 1, 1}, 0.8);
+        cairo_fill(cr);
+        c.Circle(1.2, -6.2, 0.8);
+        c.Circle(-0.6, -7.4, 0.6);
+        c.Source(Hex(0x80E0A0), 0.9);
         cairo_fill(cr);
         break;
     default:
@@ -142,17 +173,26 @@ Image Entrance(int kind) {
     cairo_rectangle(cr, 20, 8, 28, 1.5);
     c.Source({0, 0, 0}, 0.35);
     cairo_fill(cr);
-    // the sign hangs from a bracket on the left
-    c.Line(2, 8, 17, 8, 1.4, Hex(0x2A2A2E));
-    c.Line(5, 8, 5, 11, 0.8, Hex(0x2A2A2E));
-    c.Line(15, 8, 15, 11, 0.8, Hex(0x2A2A2E));
-    c.RoundedRect(1.5, 11, 17, 16, 2);
-    Lit(c, 10, 19, 10, kind == kWejscieCentrum ? Hex(0xF0ECE4) : Hex(0xC8A068));
-    c.RoundedRect(1.5, 11, 17, 16, 2);
-    c.Source(Hex(0x3A2410), 0.9);
-    cairo_set_line_width(cr, 1.2);
+    // a big board beside the door, hung from a bracket, framed in the awning's colour
+    constexpr double kX = 0.5, kY = 9, kW = 22, kH = 25;
+    c.Line(0, 5, 20, 5, 1.6, Hex(0x2A2A2E));
+    c.Line(4, 5, 4, kY, 0.8, Hex(0x2A2A2E));
+    c.Line(18, 5, 18, kY, 0.8, Hex(0x2A2A2E));
+    c.RoundedRect(kX, kY, kW, kH, 2.5);
+    Lit(c, kX + kW / 2, kY + kH / 2, kH * 0.7, kind == kWejscieCentrum ? Hex(0xF0ECE4) : Hex(0xD8B47A));
+    c.RoundedRect(kX + 0.8, kY + 0.8, kW - 1.6, kH - 1.6, 2);
+    c.Source(awning, 0.95);
+    cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
-    SignIcon(c, kind, 10, 19);
+    c.RoundedRect(kX, kY, kW, kH, 2.5);
+    c.Source(Hex(0x3A2410), 0.9);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, kX + kW / 2, kY + kH / 2);
+    cairo_scale(cr, 1.45, 1.45);
+    SignIcon(c, kind);
+    cairo_restore(cr);
     return c.ToImage();
 }
 

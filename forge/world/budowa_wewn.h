@@ -58,6 +58,7 @@ class TBudowa {
     void Drogi();
     void Roslinnosc();
     void Przejscia();
+    void ZgodneNarozniki();
     bool PostawBezpiecznie(int m, int r, int c, std::uint8_t obiekt);
     bool NieZamyka(int m, int r, int c);
     // A walkable cell one cell wide: closed on both sides across it (above and below, or left and

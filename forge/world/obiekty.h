@@ -55,6 +55,7 @@ inline constexpr std::uint8_t kGruntPlyty = 23;          // hell road: dark basa
 inline constexpr std::uint8_t kGruntZwir = 24;           // mountain path, gravel
 inline constexpr std::uint8_t kGruntSciolka = 25;        // dark forest floor, leaves and needles
 inline constexpr std::uint8_t kGruntCzerwonaZiemia = 26; // cracked red earth of the savanna
+inline constexpr std::uint8_t kGruntStart = 27; // the start: a paved circle and waymark in the cobbles
 // Animated grounds (walkable; the overlay picture g - 3 pulses over them).
 inline constexpr std::uint8_t kGruntPlycizna = 45; // shallow water over sand (overlay 42: glints)
 inline constexpr std::uint8_t kGruntBagno = 46;    // swamp pool (overlay 43: green bubbles)

@@ -61,7 +61,7 @@ inline bool Woda(std::uint8_t g) {
 // that took the ground on both its sides would vanish under it.)
 inline bool Twardy(std::uint8_t g) {
     return g == 0 || g == kGruntPomost || g == kGruntSchodyWDol || g == kGruntSchodyWGore ||
-           g == kGruntKrag || g == kGruntPlyty;
+           g == kGruntKrag || g == kGruntPlyty || g == kGruntStart;
 }
 
 // The transition byte of cell (r, c) of map `mapa`; cells beyond the map count as the cell's own.

@@ -662,7 +662,67 @@ void TBudowa::Roslinnosc() {
     }
 }
 
+void TBudowa::ZgodneNarozniki() {
+    // Every cell blends into one ground at most, so where three grounds meet at a corner one of
+    // the borders shows as a hard square edge. Two kinds of such corners are taken out, changing
+    // land to land only (walking stays as it is), never beside an arrival that reads its region
+    // from the ground:
+    // - a cell of a weak ground between two stronger ones takes the one it cannot blend into;
+    // - land that touches shallows blending into sand becomes sand, so that the beach runs on
+    //   round the steps of the coast instead of a corner of grass meeting the water.
+    std::vector<std::uint8_t> nie(256u * 256u, 0);
+    const auto zakaz = [&](const TPole& p) {
+        if (p.Mapa != 0) return;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                if (NaMapie(p.R + dr, p.C + dc)) nie[IndeksPola(0, p.R + dr, p.C + dc)] = 1;
+    };
+    for (const TPortal& p : t_.Portale)
+        for (const TPole& wy : p.Wyjscia)
+            zakaz(wy);
+    for (const TKrypta& k : t_.Krypty)
+        for (const TWejscieKrypty& we : k.Wejscia)
+            zakaz(we.Pole);
+    static constexpr int kR4[4] = {-1, 0, 1, 0};
+    static constexpr int kC4[4] = {0, 1, 0, -1};
+    for (int pas = 0; pas < 2; ++pas) {
+        przejscia::UlozPrzejscia(*mapa_, 0, 0, 0, 255, 255);
+        std::vector<std::pair<std::size_t, std::uint8_t>> zmiany;
+        for (int r = 1; r < 255; ++r)
+            for (int c = 1; c < 255; ++c) {
+                const std::size_t ix = IndeksPola(0, r, c);
+                const std::uint8_t g = Grunt(0, r, c);
+                const int p = przejscia::Pierwszenstwo(g);
+                if (p == 0 || nie[ix] || droga_[ix]) continue;
+                bool przyPlyciznie = false;
+                for (int dr = -1; dr <= 1; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc)
+                        przyPlyciznie = przyPlyciznie || (Grunt(0, r + dr, c + dc) == kGruntPlycizna &&
+                                                          (NadGrunt(0, r + dr, c + dc) & 15) == kGruntPiasek);
+                if (przyPlyciznie && g != kGruntPiasek) {
+                    zmiany.push_back({ix, kGruntPiasek});
+                    continue;
+                }
+                const int z = NadGrunt(0, r, c) & 15;
+                for (int k = 0; k < 4; ++k) {
+                    const std::uint8_t y = Grunt(0, r + kR4[k], c + kC4[k]);
+                    if (y == g || przejscia::Pierwszenstwo(y) <= p || z == y) continue;
+                    zmiany.push_back({ix, y});
+                    break;
+                }
+            }
+        for (const auto& [ix, g] : zmiany)
+            Grunt(0, static_cast<int>(ix / 256), static_cast<int>(ix % 256)) = g;
+    }
+}
+
 void TBudowa::Przejscia() {
+    // The start cell is paved as a place of its own, a circle with a waymark in the cobbles of
+    // the square; only the picture changes, and nothing after this step reads the ground's kind.
+    const TPole& s = t_.Start.Pole;
+    if (s.Mapa == 0 && NaMapie(s.R, s.C) && Grunt(0, s.R, s.C) == kGruntBruk)
+        Grunt(0, s.R, s.C) = kGruntStart;
+    ZgodneNarozniki();
     for (int m = 0; m < 2; ++m)
         przejscia::UlozPrzejscia(*mapa_, m, 0, 0, 255, 255);
     // A road of a ground that cannot be laid over its neighbours (the mountain gravel) keeps its

@@ -154,6 +154,22 @@ TEST(PrzejsciaGruntow, ShippedWorldCoastsShowNoSeam) {
             EXPECT_EQ(m.NadGrunty[0][zr][zc] & 15, kNakladkaPlycizny) << r << ", " << c;
         }
     EXPECT_GT(wybrzeze, 500);
+
+    // The beach runs round the steps of the coast: sand and shallows, which blend into each other,
+    // seldom meet a third ground at a corner (a hard square edge where they do).
+    const auto plaza = [](int a, int b) {
+        return (a == kGruntPiasek && b == kGruntPlycizna) || (a == kGruntPlycizna && b == kGruntPiasek);
+    };
+    int granice = 0;
+    for (int r = 0; r < 255; ++r)
+        for (int c = 0; c < 255; ++c) {
+            const int a = m.Grunty[0][static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            granice += plaza(a, m.Grunty[0][static_cast<std::size_t>(r)][static_cast<std::size_t>(c + 1)]);
+            granice += plaza(a, m.Grunty[0][static_cast<std::size_t>(r + 1)][static_cast<std::size_t>(c)]);
+        }
+    const std::vector<std::string> plazy = Szwy(m, 0, 0, 255, 255, plaza);
+    EXPECT_GT(granice, 1000);
+    EXPECT_LT(plazy.size() * 20, static_cast<std::size_t>(granice)) << Lista(plazy) << " of " << granice;
 }
 
 } // namespace

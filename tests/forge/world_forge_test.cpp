@@ -8,6 +8,7 @@
 
 #include "characters/katalog.h"
 #include "forge/world/budowa_swiata.h"
+#include "forge/world/obiekty.h"
 #include "forge/world/pierscienie_swiata.h"
 #include "forge/world/tresc_swiata.h"
 #include "forge/world/walidacja_swiata.h"
@@ -127,6 +128,10 @@ TEST_F(SwiatFixture, SmallWorldPassesAndReadsBack) {
     EXPECT_EQ((*klasy)[5].Nazwa, "WILK");
     // The start descriptor names the start's transporter and the forest.
     EXPECT_EQ(mapa->OpisStartu(), SlowoWyzwalacza(84, 8));
+    // The start cell is paved as the start place and drawn whole, no border laid over it.
+    const auto sr = static_cast<std::size_t>(t.Start.Pole.R), sc = static_cast<std::size_t>(t.Start.Pole.C);
+    EXPECT_EQ(mapa->Grunty[0][sr][sc], obiekty::kGruntStart);
+    EXPECT_EQ(mapa->NadGrunty[0][sr][sc], 0);
 }
 
 TEST_F(SwiatFixture, IslandWithoutPassageFailsTheChecks) {
