@@ -554,13 +554,15 @@ bool TAutogracz::celZadania(TCel& cel) {
             } else {
                 // An opponent he would beat rested: he rests first, where he is, instead of
                 // turning to something else and leaving the quest for hours.
+                // The rest is weighed by the way to the opponent, but taken where he stands.
                 TPostac zdrowy = h;
                 zdrowy.Zdrowie = 100;
-                if (h.Zdrowie < 100 && OcenWalke(zdrowy, p).SzansaWygranej >= kSzansaZadania &&
-                    droga(MiejscePostaci(p)) < najlepsza) {
-                    rozwaz(TRodzajCelu::Odpoczynek, -1, MiejscePostaci(p),
-                           q + ": rest before goal " + std::to_string(g));
-                    if (cel.Rodzaj == TRodzajCelu::Odpoczynek) cel.Miejsce = MiejscePostaci(h);
+                const int d = droga(MiejscePostaci(p));
+                if (h.Zdrowie < 100 && OcenWalke(zdrowy, p).SzansaWygranej >= kSzansaZadania && d >= 0 &&
+                    d < najlepsza) {
+                    najlepsza = d;
+                    cel = {TRodzajCelu::Odpoczynek, -1, MiejscePostaci(h),
+                           q + ": rest before goal " + std::to_string(g)};
                 }
             }
             continue;
