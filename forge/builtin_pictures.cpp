@@ -40,12 +40,14 @@ GlyphSheetStyle SmallFontStyle(const std::string& fontFolder) {
     s.fontFile = fontFolder + "/" + kSmallGlyphFont;
     s.tileWidth = kSmallFontTileWidth;
     s.tileHeight = kSmallFontTileHeight;
-    // Capitals 9 pixels tall on rows 6..14, clear of an outline drawn round a line of text; the
-    // small sheet is drawn on the dark panels only.
+    // Capitals 8 pixels tall on rows 7..14, accented ones 7 tall under an accent on row 6: all
+    // clear of the outline drawn round a chosen quest name, whose top band covers rows 4..5 of
+    // the tiles. The small sheet is drawn on the dark panels only.
     s.emWidth = 11;
-    s.emHeight = 12;
+    s.emHeight = 11;
     s.baseline = 15;
     s.widen = true;
+    s.ceiling = 6;
     return s;
 }
 

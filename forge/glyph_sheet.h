@@ -20,6 +20,9 @@ struct GlyphSheetStyle {
     int baseline = 0;   // tile row just below the capitals
     bool edge = false;  // a one-pixel dark rim around every glyph
     bool widen = false; // every stroke one pixel wider to the right: a bold face from a light one
+    // The top tile row an accent may use (0: any). A capital whose accent rises above it keeps
+    // the accent on this row and is drawn shorter below it, on the same baseline.
+    int ceiling = 0;
 };
 
 // The sheet of the first `tiles` characters of `characters` (code page 1250). Throws

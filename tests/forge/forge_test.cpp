@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/bitmap_font.h"
+#include "engine/cp1250.h"
 #include "engine/image_list.h"
 #include "engine/oil_stream.h"
 #include "forge/builtin_pictures.h"
@@ -90,6 +91,38 @@ TEST_F(BuiltinPicturesTest, GlyphSheetsAreWhiteInkOnThePureColourKey) {
             const bool space = n == 56;
             EXPECT_EQ(ink == 0, space) << "tile " << n;
         }
+    }
+}
+
+// The outline round a chosen quest name covers rows 4..5 of the small glyphs' tiles: an accented
+// capital keeps its accent below them, apart from the letter, and stands on the baseline of its
+// plain letter.
+TEST_F(BuiltinPicturesTest, SmallAccentedCapitalsFitUnderTheOutline) {
+    const Image& sheet = (*items_)[1].picture;
+    const std::string& glyphs = TOmegaBitmapFont::kDefaultCharacters;
+    auto rowInk = [&](char c, int row) {
+        const auto n = static_cast<int>(glyphs.find(c));
+        int ink = 0;
+        for (int x = 0; x < 8; ++x)
+            ink += sheet.at(x, n * 17 + row) == kSheetInk ? 1 : 0;
+        return ink;
+    };
+    auto lastRow = [&](char c) {
+        int last = -1;
+        for (int row = 0; row < 17; ++row)
+            if (rowInk(c, row) > 0) last = row;
+        return last;
+    };
+    const std::string accented = "ĆŃÓŚŹŻ"_cp1250.str();
+    const std::string plain = "CNOSZZ";
+    for (std::size_t i = 0; i < accented.size(); ++i) {
+        SCOPED_TRACE(plain.substr(i, 1) + " with its accent");
+        const char c = accented[i];
+        for (int row = 0; row < 6; ++row)
+            EXPECT_EQ(rowInk(c, row), 0) << "row " << row;
+        EXPECT_GT(rowInk(c, 6), 0);
+        EXPECT_EQ(rowInk(c, 7), 0);
+        EXPECT_EQ(lastRow(c), lastRow(plain[i]));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "characters/klasa.h"
+#include "common/liczby.h"
 #include "common/stan_gry.h"
 #include "engine/cp1250.h"
 #include "engine/file_io.h"
@@ -128,26 +129,34 @@ TEST_F(PanelZadan, TheListPagesBySeventeenAndAClickSelects) {
     EXPECT_EQ(WybraneZadanie, 0);
 }
 
-// --- the reference picture --------------------------------------------------------------------
+// --- the reference pictures -------------------------------------------------------------------
+
+// One quest chosen by a click on its row, with a description written here so that the picture
+// does not change with the authored text.
+struct WybraneWzorca {
+    const char* wzorzec;
+    int zadanie;
+    const char* opis; // UTF-8, lines ended by CR LF
+};
+
+class ZadaniaWzorzec : public ::testing::TestWithParam<WybraneWzorca> {};
 
 // The panel on the generated world: the first quest completed, the second taken with some wolves
-// beaten and chosen by a click, the third unknown; the mouse rests on the chosen row.
-TEST(ZadaniaWzorzec, ThePanelWithAChosenQuest) {
+// beaten, the third unknown, 13..17 taken; the mouse rests on the chosen row.
+TEST_P(ZadaniaWzorzec, ThePanelWithAChosenQuest) {
+    const WybraneWzorca& w = GetParam();
     FolderDanychGry folder;
     if (!folder.Gotowy()) GTEST_SKIP() << "no generated game data in " << FolderDanychGry::Dane();
-    // The game's own texts, with a description of the second quest written here so that the
-    // picture does not change with the authored text.
+    // The game's own texts, the chosen quest's description replaced.
     const fs::path txt = fs::path(folder.Sciezka()) / "Txt";
     fs::remove(txt);
     fs::create_directories(txt);
     for (const auto& plik : fs::directory_iterator(FolderDanychGry::Dane() / "Txt"))
         fs::create_symlink(plik.path(), txt / plik.path().filename());
-    fs::remove(txt / "Q002.tpp");
-    const std::string opis =
-        "WILKI PORYWAJĄ BYDŁO Z PASTWISK\r\nWOKÓŁ GRODU ZMORIAN.\r\n"
-        "PRZETRZEB ZGRAJĘ W LESIE NA\r\nPÓŁNOCNY ZACHÓD OD GRODU, A POTEM\r\n"
-        "ZNAJDŹ WILCZEGO WODZA, KTÓRY KRYJE\r\nSIĘ DALEJ NA PÓŁNOCY, I ZABIJ GO.\r\n"_cp1250.str();
-    ASSERT_TRUE(WriteFileAtomically((txt / "Q002.tpp").string(),
+    const std::string nazwaOpisu = "Q" + TrzyCyfry(w.zadanie) + ".tpp";
+    fs::remove(txt / nazwaOpisu);
+    const std::string opis = Utf8ToCp1250(w.opis);
+    ASSERT_TRUE(WriteFileAtomically((txt / nazwaOpisu).string(),
                                     std::vector<std::uint8_t>(opis.begin(), opis.end())));
 
     Scenariusz s(folder.Sciezka());
@@ -168,12 +177,26 @@ TEST(ZadaniaWzorzec, ThePanelWithAChosenQuest) {
     s.Klik(60, 440);
     s.Klatki(1);
     ASSERT_EQ(Ekran, kEkranZadania);
-    s.Mysz(138, 124);
+    const int wiersz = 103 + 16 * (w.zadanie - 1) + 5;
+    s.Mysz(138, wiersz);
     s.Klatki(1);
-    s.Klik(138, 124);
+    s.Klik(138, wiersz);
     s.Klatki(40);
-    ASSERT_EQ(WybraneZadanie, 2);
-    EXPECT_TRUE(ZgodnyZWzorcem(s.okno.LastFrame(), "zadania-wybrane"));
+    ASSERT_EQ(WybraneZadanie, w.zadanie);
+    EXPECT_TRUE(ZgodnyZWzorcem(s.okno.LastFrame(), w.wzorzec));
 }
+
+// The second quest, and a name with accented capitals (Ń, Ó) inside the selection outline.
+INSTANTIATE_TEST_SUITE_P(
+    Wybrane, ZadaniaWzorzec,
+    ::testing::Values(
+        WybraneWzorca{"zadania-wybrane", 2,
+                      "WILKI PORYWAJĄ BYDŁO Z PASTWISK\r\nWOKÓŁ GRODU ZMORIAN.\r\n"
+                      "PRZETRZEB ZGRAJĘ W LESIE NA\r\nPÓŁNOCNY ZACHÓD OD GRODU, A POTEM\r\n"
+                      "ZNAJDŹ WILCZEGO WODZA, KTÓRY KRYJE\r\nSIĘ DALEJ NA PÓŁNOCY, I ZABIJ GO.\r\n"},
+        WybraneWzorca{"zadania-akcenty", 15,
+                      "GOBLINY ŁUPIĄ WOZY NA GOŚCIŃCU.\r\nŚLADY WIODĄ DO OBOZU W LESIE,\r\n"
+                      "ŻÓŁTE OGNIE WIDAĆ Z DALEKA.\r\nROZPĘDŹ BANDĘ I POKONAJ WODZA.\r\n"}),
+    [](const ::testing::TestParamInfo<WybraneWzorca>& i) { return std::string(i.param.wzorzec).substr(8); });
 
 } // namespace
