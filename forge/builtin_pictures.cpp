@@ -40,14 +40,15 @@ GlyphSheetStyle SmallFontStyle(const std::string& fontFolder) {
     s.fontFile = fontFolder + "/" + kSmallGlyphFont;
     s.tileWidth = kSmallFontTileWidth;
     s.tileHeight = kSmallFontTileHeight;
-    // Capitals 8 pixels tall on rows 7..14, accented ones 7 tall under an accent on row 6: all
-    // clear of the outline drawn round a chosen quest name, whose top band covers rows 4..5 of
-    // the tiles. The small sheet is drawn on the dark panels only.
+    // Capitals 8 pixels tall on rows 7..14, accented ones 7 tall under an accent on row 6, the
+    // ogonek on row 15: all inside the outline drawn round a chosen quest name, whose bands
+    // cover rows 4..5 and 16 of the tiles. The small sheet is drawn on the dark panels only.
     s.emWidth = 11;
     s.emHeight = 11;
     s.baseline = 15;
     s.widen = true;
     s.ceiling = 6;
+    s.lowestRow = 15;
     return s;
 }
 

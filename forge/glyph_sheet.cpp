@@ -100,6 +100,20 @@ GlyphMask LowerAccent(const kit::FreeTypeFace& face, char32_t cp, const GlyphShe
                              " of its tile");
 }
 
+// The rows of a tail below the lowest row folded onto it: every column the tail touched
+// keeps its ink there.
+GlyphMask FoldTail(const GlyphMask& glyph, const GlyphSheetStyle& style) {
+    const int last = style.lowestRow - (style.baseline - glyph.top); // that row in the mask
+    if (last < 0 || last >= glyph.rows - 1) return glyph;
+    GlyphMask m = glyph;
+    m.rows = last + 1;
+    m.ink.resize(static_cast<std::size_t>(m.width * m.rows));
+    for (int y = last + 1; y < glyph.rows; ++y)
+        for (int x = 0; x < glyph.width; ++x)
+            if (glyph.at(x, y)) m.ink[static_cast<std::size_t>(last * m.width + x)] = true;
+    return m;
+}
+
 void PlaceGlyph(const GlyphMask& glyph, char32_t cp, const GlyphSheetStyle& style, int tileTop,
                 Image& sheet) {
     const int w = glyph.width + (style.widen ? 1 : 0);
@@ -150,6 +164,7 @@ Image RenderGlyphSheet(const GlyphSheetStyle& style, std::string_view characters
         // Only accents are lowered: a bracket or a slash taller than the capitals stays whole.
         if (style.ceiling > 0 && style.baseline - glyph.top < style.ceiling && glyph.accentGap() < glyph.rows)
             glyph = LowerAccent(face, cp, style, emWidth, glyph);
+        if (style.lowestRow > 0) glyph = FoldTail(glyph, style);
         PlaceGlyph(glyph, cp, style, n * style.tileHeight, sheet);
     }
     return sheet;

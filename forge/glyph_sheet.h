@@ -23,6 +23,9 @@ struct GlyphSheetStyle {
     // The top tile row an accent may use (0: any). A capital whose accent rises above it keeps
     // the accent on this row and is drawn shorter below it, on the same baseline.
     int ceiling = 0;
+    // The lowest tile row ink may use (0: any); a tail hanging below it (an ogonek) is folded up
+    // onto it.
+    int lowestRow = 0;
 };
 
 // The sheet of the first `tiles` characters of `characters` (code page 1250). Throws

@@ -94,10 +94,10 @@ TEST_F(BuiltinPicturesTest, GlyphSheetsAreWhiteInkOnThePureColourKey) {
     }
 }
 
-// The outline round a chosen quest name covers rows 4..5 of the small glyphs' tiles: an accented
-// capital keeps its accent below them, apart from the letter, and stands on the baseline of its
-// plain letter.
-TEST_F(BuiltinPicturesTest, SmallAccentedCapitalsFitUnderTheOutline) {
+// The outline round a chosen quest name covers rows 4..5 and 16 of the small glyphs' tiles: no
+// glyph reaches row 16, an accented capital keeps its accent below row 5, apart from the letter,
+// and stands on the baseline of its plain letter; an ogonek stays on row 15.
+TEST_F(BuiltinPicturesTest, SmallGlyphsFitInsideTheOutline) {
     const Image& sheet = (*items_)[1].picture;
     const std::string& glyphs = TOmegaBitmapFont::kDefaultCharacters;
     auto rowInk = [&](char c, int row) {
@@ -113,6 +113,9 @@ TEST_F(BuiltinPicturesTest, SmallAccentedCapitalsFitUnderTheOutline) {
             if (rowInk(c, row) > 0) last = row;
         return last;
     };
+    for (const char c : glyphs)
+        EXPECT_EQ(rowInk(c, 16), 0) << "glyph " << static_cast<int>(static_cast<unsigned char>(c));
+
     const std::string accented = "ĆŃÓŚŹŻ"_cp1250.str();
     const std::string plain = "CNOSZZ";
     for (std::size_t i = 0; i < accented.size(); ++i) {
@@ -123,6 +126,10 @@ TEST_F(BuiltinPicturesTest, SmallAccentedCapitalsFitUnderTheOutline) {
         EXPECT_GT(rowInk(c, 6), 0);
         EXPECT_EQ(rowInk(c, 7), 0);
         EXPECT_EQ(lastRow(c), lastRow(plain[i]));
+    }
+    for (const char c : "ĄĘ"_cp1250.str()) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(c)));
+        EXPECT_GT(rowInk(c, 15), 0);
     }
 }
 

@@ -196,7 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "ZNAJDŹ WILCZEGO WODZA, KTÓRY KRYJE\r\nSIĘ DALEJ NA PÓŁNOCY, I ZABIJ GO.\r\n"},
         WybraneWzorca{"zadania-akcenty", 15,
                       "GOBLINY ŁUPIĄ WOZY NA GOŚCIŃCU.\r\nŚLADY WIODĄ DO OBOZU W LESIE,\r\n"
-                      "ŻÓŁTE OGNIE WIDAĆ Z DALEKA.\r\nROZPĘDŹ BANDĘ I POKONAJ WODZA.\r\n"}),
+                      "ŻÓŁTE OGNIE WIDAĆ Z DALEKA.\r\nROZPĘDŹ BANDĘ I POKONAJ WODZA.\r\n"},
+        WybraneWzorca{"zadania-ogonki", 16,
+                      "PAJĄKI ZAPLOTŁY PRZEŁĘCZ SIECIĄ.\r\nSPAL GNIAZDO, ZANIM SIĘ ROZROSNĄ.\r\n"}),
     [](const ::testing::TestParamInfo<WybraneWzorca>& i) { return std::string(i.param.wzorzec).substr(8); });
 
 } // namespace
