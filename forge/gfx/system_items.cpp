@@ -492,17 +492,16 @@ Image ScrollButton() {
     return canvas.ToImage();
 }
 
-// 39: the round badge under counts.
+// 39: the badge under counts. The screens print a count 9 pixels right of the badge's corner:
+// two small-font digits take columns 1..15 and rows 5..12, so the badge is a rounded plate
+// whose dark face holds them, inside a thin gold rim.
 Image Badge() {
-    Canvas canvas(20, 20);
+    Canvas canvas(17, 18);
     cairo_t* cr = canvas.cr();
-    cairo_arc(cr, 10, 10, 9.3, 0, 2 * M_PI);
-    FillWith(cr, Linear(0, 0, 20, 20, kGoldLight, kGoldDark), true);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.7);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    cairo_arc(cr, 10, 10, 7.4, 0, 2 * M_PI);
-    FillWith(cr, Linear(0, 2, 0, 18, Hex(0x3A3A50), Hex(0x08080C)));
+    RoundedRect(cr, 0, 1, 17, 16, 5);
+    FillWith(cr, Linear(0, 1, 17, 17, kGoldLight, kGoldDark));
+    RoundedRect(cr, 1, 2, 15, 14, 4);
+    FillWith(cr, Linear(0, 2, 0, 16, Hex(0x3A3A50), Hex(0x08080C)));
     return canvas.ToImage();
 }
 

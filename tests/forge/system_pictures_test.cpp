@@ -95,7 +95,7 @@ constexpr Drawn kDrawn[] = {
     {kSysQuestText, 0, 0, 1, 356, 243},
     {kSysQuestGoals, 0, 0, 1, 356, 113},
     {kSysScrollButton, 250, 23, 2, 250, 0},
-    {kSysBadge, 0, 0, 1, 20, 20},
+    {kSysBadge, 0, 0, 1, 17, 18},
     {kSysSidePanel, 0, 0, 1, 29, 0},
     {kSysSideButtons, 21, 21, 5, 0, 0},
     {kSysSideButtonsOff, 21, 21, 5, 0, 0},
@@ -173,6 +173,19 @@ TEST_F(SystemPicturesTest, ASlotCardsGoldLineStaysOutsideThePictureDrawnInIt) {
                 const std::uint32_t p = cards.at(frame * 55 + x, y);
                 ASSERT_LT((p >> 16) & 0xFF, 120u) << "frame " << frame << " at " << x << "," << y;
             }
+        }
+    }
+}
+
+TEST_F(SystemPicturesTest, ATwoDigitCountLiesOnTheBadgesDarkFace) {
+    // The knowledge grid and the combat menu print a count centred 9 pixels right of the badge's
+    // corner, 3 lower: two small-font digits ink columns 1..15 and rows 5..12 of the badge.
+    const Image& badge = list_->GetItem(kSysBadge).Picture;
+    for (int y = 5; y <= 12; ++y) {
+        for (int x = 1; x <= 15; ++x) {
+            const std::uint32_t p = badge.at(x, y);
+            ASSERT_EQ(p >> 24, 255u) << x << "," << y;
+            ASSERT_LT((p >> 16) & 0xFF, 120u) << x << "," << y;
         }
     }
 }
