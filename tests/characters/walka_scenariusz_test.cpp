@@ -202,6 +202,21 @@ class WalkaNaSwiecieTest : public ::testing::Test {
     std::function<void()> obserwator_;
 };
 
+// The bag button opens the row of the hero's items, each with its count on a badge; the mouse
+// rests on the first.
+TEST_F(WalkaNaSwiecieTest, TheItemRowShowsTheCountsOnTheirBadges) {
+    ASSERT_NO_FATAL_FAILURE(Spotkanie(Potwor()));
+    ASSERT_TRUE(Czekaj([] { return Przyciski() && !Zanikanie; }, 200));
+    constexpr int kXTorby = 296 + 24;
+    Wskaz(kXTorby);
+    Wcisnij(kXTorby);
+    ASSERT_TRUE(Czekaj([] { return Przyciski(); }, 30));
+    const auto n = static_cast<int>(StanWalki.MenuWalki.size()) - 1;
+    ASSERT_GE(n, 2) << "a new hero carries two kinds of items and the way back";
+    Wskaz(296 - 28 * n + 24);
+    EXPECT_TRUE(ZgodnyZWzorcem(s_->okno.LastFrame(), "walka-przedmioty"));
+}
+
 TEST_F(WalkaNaSwiecieTest, TheHeroBeatsAWeakMonsterAndItIsGone) {
     const int potwor = Potwor();
     ASSERT_GE(potwor, 2);
