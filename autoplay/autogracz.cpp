@@ -652,6 +652,23 @@ bool TAutogracz::najblizszyBudynek(const std::vector<int>& rodzaje, int zasieg, 
     return true;
 }
 
+bool TAutogracz::najblizszyNocleg(TCel& cel) {
+    int najlepsza = -1;
+    for (int w = 0; w < kBokMapy; ++w)
+        for (int k = 0; k < kBokMapy; ++k) {
+            const std::uint16_t slowo =
+                Mapa.Wyzwalacz(0, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k));
+            if (RodzajWyzwalacza(slowo) != Usluga::Centrum) continue;
+            const TMiejsce m{0, static_cast<std::uint8_t>(w), static_cast<std::uint8_t>(k)};
+            if (std::find(nieosiagalne_.begin(), nieosiagalne_.end(), m) != nieosiagalne_.end()) continue;
+            const int d = droga(m);
+            if (d < 0 || (najlepsza >= 0 && d >= najlepsza)) continue;
+            najlepsza = d;
+            cel = {TRodzajCelu::Sklep, Usluga::Centrum, m, ""};
+        }
+    return najlepsza >= 0;
+}
+
 bool TAutogracz::celOstatniegoPortalu(TCel& cel) {
     // The portal stands behind a barrier that the last quest opens: it is the goal as soon as
     // there is a way to it. The way is looked for at most every ten seconds.
@@ -680,17 +697,20 @@ bool TAutogracz::celSklepu(TCel& cel) {
     const int cenaOgnia = kCenyPoczatkowe[static_cast<std::size_t>(Kod::BlyskOgnia + 1)];
     const bool bezOgnia = JestMagiem(h) && Ile(h, Kod::BlyskOgnia) < 4 && h.Zloto >= 3 * cenaOgnia &&
                           bibliotekaBezOgnia_ != wyspa;
+    // Life potions cost next to nothing and save the fights that go wrong: none left, more.
+    const bool bezLekow = Ile(h, Kod::MiksturaZycia) == 0 && h.Zloto >= 30;
     const long odZakupow = s_.Klatka() - ostatnieZakupy_;
-    const bool naZakupy = ((zuzyte || bezOgnia) && odZakupow >= kOkresZakupow / 4) ||
+    const bool naZakupy = ((zuzyte || bezOgnia || bezLekow) && odZakupow >= kOkresZakupow / 4) ||
                           (odZakupow >= kOkresZakupow && h.Zloto >= 120);
     if (!nowyDom && !naZakupy) return false;
     // The nearest building of each kind the trip still needs.
     std::vector<int> rodzaje;
     if (nowyDom)
         rodzaje = {Usluga::Centrum};
-    else if ((zuzyte || bezOgnia) && h.Zloto < 120) {
+    else if ((zuzyte || bezOgnia || bezLekow) && h.Zloto < 120) {
         if (zuzyte) rodzaje.push_back(Usluga::Kowal);
         if (bezOgnia) rodzaje.push_back(Usluga::Biblioteka);
+        if (bezLekow) rodzaje.push_back(Usluga::Kupiec);
     } else
         rodzaje = {Usluga::Kowal, Usluga::Kupiec, Usluga::Centrum};
     if (!nowyDom && JestMagiem(h)) rodzaje.push_back(Usluga::Biblioteka);
@@ -727,6 +747,12 @@ TAutogracz::TCel TAutogracz::wybierzCel() {
             cel.Opis = "sleep in the town centre";
             return cel;
         }
+        // Just escaped, or badly hurt in a crypt: resting here waits for the monster that did it
+        // to come back, so the night is had in town however far it is.
+        if ((poUcieczce_ || (h.MapaTyp != 0 && h.Zdrowie < kZdrowieNocleguZDala)) && najblizszyNocleg(cel)) {
+            cel.Opis = "walk back to sleep in the town centre";
+            return cel;
+        }
         cel = {TRodzajCelu::Odpoczynek, -1, MiejscePostaci(h), "rest"};
         return cel;
     }
@@ -749,6 +775,12 @@ void TAutogracz::mapa() {
     if (lecz()) return;
 
     const long teraz = s_.Klatka();
+    if (d_.Ucieczki() != znaneUcieczki_) {
+        znaneUcieczki_ = d_.Ucieczki();
+        poUcieczce_ = true;
+        cel_ = TCel{};
+    }
+    if (h.Zdrowie >= kZdrowieWalki) poUcieczce_ = false;
     if (d_.Smierci() != znaneSmierci_) {
         // Killed on the way: what he was after waits a while, as a player leaves a place where he
         // has just fallen until he is stronger, instead of walking into the same monster again.

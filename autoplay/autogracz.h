@@ -56,6 +56,9 @@ class TAutogracz {
                            TMiejsce& gdzie) const;
     // The nearest entrance of one of the building kinds within `zasieg` cells, on this map.
     bool najblizszyBudynek(const std::vector<int>& rodzaje, int zasieg, TCel& cel) const;
+    // The town centre at the end of the shortest way from here, however long (out of a crypt,
+    // across the island).
+    bool najblizszyNocleg(TCel& cel);
     // The portal into the next adventure, once there is a way to it.
     bool celOstatniegoPortalu(TCel& cel);
     bool celWalki(TCel& cel, double minSzansa);
@@ -102,7 +105,9 @@ class TAutogracz {
     long bezRuchuOd_ = 0;
     long przeszkodyOd_ = 0;
     int nieudaneKliki_ = 0;
-    int znaneSmierci_ = 0; // deaths the choice of targets has taken into account
+    int znaneSmierci_ = 0;    // deaths the choice of targets has taken into account
+    int znaneUcieczki_ = 0;   // flights likewise
+    bool poUcieczce_ = false; // fled from a fight and not healed since
     // Making way: someone blocks the only way on, so the hero steps back into open ground for a
     // moment and lets them pass.
     TMiejsce ustapDo_;

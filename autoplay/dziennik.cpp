@@ -139,6 +139,7 @@ void TDziennik::Obserwuj(long klatka) {
             wynik = "SMIERC";
         } else {
             ++w.Ucieczki;
+            ++ucieczki_;
             wynik = "UCIECZKA";
         }
         linia(klatka, wynik + " " + NazwaKlasy(klasaPrzeciwnika_) + " poziom " +

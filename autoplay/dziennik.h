@@ -30,6 +30,7 @@ class TDziennik {
     long OstatniRuch() const { return ostatniRuch_; }
     int Walki() const { return walki_; }
     int Smierci() const { return smierci_; }
+    int Ucieczki() const { return ucieczki_; }
     bool NowaPrzygoda() const { return nowaPrzygoda_; }
     // The frame each quest was completed in (0 when it was not).
     long KoniecZadania(int zadanie) const;
@@ -58,7 +59,7 @@ class TDziennik {
     int numerPrzygody_ = 0;
     int kolumna_ = -1, wiersz_ = -1;
     long ostatniPostep_ = 0, ostatniRuch_ = 0;
-    int walki_ = 0, smierci_ = 0;
+    int walki_ = 0, smierci_ = 0, ucieczki_ = 0;
     bool nowaPrzygoda_ = false;
     std::map<int, TWalkiKrainy> walkiKrain_;
     std::map<int, int> smierciKrain_;
