@@ -781,7 +781,7 @@ void TBudowa::Stawy() {
     const auto lad = [](std::uint8_t g) {
         return g != kGruntWoda && !przejscia::Twardy(g) && g < kGruntPlycizna;
     };
-    const auto szum = [&](int r, int c) { return brzeg.Fractal(r / 2.3, c / 2.3, 3); };
+    const auto szum = [&](int r, int c) { return brzeg.Fractal(r / 1.6, c / 1.6, 3); };
     // Steps (kings' moves) to the nearest cell of `woda` within `d`, d + 1 when none is nearer.
     const auto kroki = [&](const std::vector<std::uint8_t>& woda, int r, int c, int d) {
         int w = d + 1;
