@@ -1,7 +1,7 @@
 // The review pictures: the real game on the forged data, driven through the scenario driver, each
 // view written as a PNG. The main menu; the hero in the first town, beside the start place, at its
-// harbour and in the first crypt; the hero among the monsters of every region of the surface; the
-// smith's screen; a fight as it opens.
+// harbour, on the shore of a pond in the woods north-west of it and in the first crypt; the hero
+// among the monsters of every region of the surface; the smith's screen; a fight as it opens.
 //
 //   review DATA OUT    DATA: a game folder with forged data; OUT: the folder for the pictures
 #include <cstdio>
@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     dobrze &= p.Widok("miasto", 0, {58, 72});
     dobrze &= p.Widok("przystan", 0, {79, 78});
     dobrze &= p.Widok("start", 0, {57, 77});
+    dobrze &= p.Widok("staw", 0, {33, 49});
     dobrze &= p.Widok("krypta", 1, {50, 42});
     static const char* const kKrainy[] = {"las", "sawanna", "plaza", "gory", "dzungla", "pieklo"};
     TPole legowisko{};

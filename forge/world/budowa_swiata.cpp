@@ -93,6 +93,7 @@ std::unique_ptr<TSwiat> TBudowa::Buduj() {
     Ludzie();
     Skarby();
     Znaczniki();
+    Stawy();
     return std::move(swiat_);
 }
 

@@ -58,7 +58,15 @@ class TBudowa {
     void Drogi();
     void Roslinnosc();
     void Przejscia();
-    void ZgodneNarozniki();
+    // The cells beside portal exits and crypt stairs: an arrival there reads its region from the
+    // ground, so their ground never changes after it is laid (1 in a mask of map 0).
+    std::vector<std::uint8_t> PrzyPrzybyciach() const;
+    // Takes out the hard corners where three grounds meet, on the cells `gdzie` marks (all when
+    // empty).
+    void ZgodneNarozniki(const std::vector<std::uint8_t>& gdzie = {});
+    void UlozWszystkiePrzejscia();
+    // Gives the inland lakes round, uneven shores once everything stands (see teren_swiata.cpp).
+    void Stawy();
     bool PostawBezpiecznie(int m, int r, int c, std::uint8_t obiekt);
     bool NieZamyka(int m, int r, int c);
     // A walkable cell one cell wide: closed on both sides across it (above and below, or left and

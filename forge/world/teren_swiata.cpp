@@ -662,14 +662,7 @@ void TBudowa::Roslinnosc() {
     }
 }
 
-void TBudowa::ZgodneNarozniki() {
-    // Every cell blends into one ground at most, so where three grounds meet at a corner one of
-    // the borders shows as a hard square edge. Two kinds of such corners are taken out, changing
-    // land to land only (walking stays as it is), never beside an arrival that reads its region
-    // from the ground:
-    // - a cell of a weak ground between two stronger ones takes the one it cannot blend into;
-    // - land that touches shallows blending into sand becomes sand, so that the beach runs on
-    //   round the steps of the coast instead of a corner of grass meeting the water.
+std::vector<std::uint8_t> TBudowa::PrzyPrzybyciach() const {
     std::vector<std::uint8_t> nie(256u * 256u, 0);
     const auto zakaz = [&](const TPole& p) {
         if (p.Mapa != 0) return;
@@ -683,6 +676,18 @@ void TBudowa::ZgodneNarozniki() {
     for (const TKrypta& k : t_.Krypty)
         for (const TWejscieKrypty& we : k.Wejscia)
             zakaz(we.Pole);
+    return nie;
+}
+
+void TBudowa::ZgodneNarozniki(const std::vector<std::uint8_t>& gdzie) {
+    // Every cell blends into one ground at most, so where three grounds meet at a corner one of
+    // the borders shows as a hard square edge. Two kinds of such corners are taken out, changing
+    // land to land only (walking stays as it is), never beside an arrival that reads its region
+    // from the ground:
+    // - a cell of a weak ground between two stronger ones takes the one it cannot blend into;
+    // - land that touches shallows blending into sand becomes sand, so that the beach runs on
+    //   round the steps of the coast instead of a corner of grass meeting the water.
+    const std::vector<std::uint8_t> nie = PrzyPrzybyciach();
     static constexpr int kR4[4] = {-1, 0, 1, 0};
     static constexpr int kC4[4] = {0, 1, 0, -1};
     for (int pas = 0; pas < 2; ++pas) {
@@ -693,7 +698,7 @@ void TBudowa::ZgodneNarozniki() {
                 const std::size_t ix = IndeksPola(0, r, c);
                 const std::uint8_t g = Grunt(0, r, c);
                 const int p = przejscia::Pierwszenstwo(g);
-                if (p == 0 || nie[ix] || droga_[ix]) continue;
+                if (p == 0 || nie[ix] || droga_[ix] || (!gdzie.empty() && !gdzie[ix])) continue;
                 bool przyPlyciznie = false;
                 for (int dr = -1; dr <= 1; ++dr)
                     for (int dc = -1; dc <= 1; ++dc)
@@ -723,6 +728,10 @@ void TBudowa::Przejscia() {
     if (s.Mapa == 0 && NaMapie(s.R, s.C) && Grunt(0, s.R, s.C) == kGruntBruk)
         Grunt(0, s.R, s.C) = kGruntStart;
     ZgodneNarozniki();
+    UlozWszystkiePrzejscia();
+}
+
+void TBudowa::UlozWszystkiePrzejscia() {
     for (int m = 0; m < 2; ++m)
         przejscia::UlozPrzejscia(*mapa_, m, 0, 0, 255, 255);
     // A road of a ground that cannot be laid over its neighbours (the mountain gravel) keeps its
@@ -734,6 +743,267 @@ void TBudowa::Przejscia() {
                 n != kNakladkaPlycizny && n != kNakladkaLawy)
                 NadGrunt(0, r, c) = 0;
         }
+}
+
+void TBudowa::Stawy() {
+    // A lake is a few cells of deep water in a band of shore ground two cells deep (mud in the
+    // forest and the savanna), and both follow the grid: the water a block, the band a square
+    // round it. Once everyone and everything stands, the shores are drawn anew. The water grows
+    // into a soft blot of itself (each cell weighs the water around it, nearer cells more), bent
+    // by a noise of its own, so that its steps fill in and its edge runs out in lobes; the band
+    // follows the new water, and fills its own inner corners so that its edge runs round. A lake
+    // too hemmed in to grow that is still a filled rectangle gives a corner to its shore.
+    // The band stays two cells deep all round: a cell at the water blends into the shallows, so
+    // it can blend into no other ground, and only the cells behind it soften the band's edge.
+    // Only free ground changes: no one stands there, nothing lies or is built there, no road, no
+    // trigger, nothing kept. Water is only laid where the cells around still reach each other
+    // without it, so no way is closed and nobody placed before moves; water given to the shore
+    // only opens a way.
+    const kit::ValueNoise brzeg(t_.Ziarno + 1201u);
+    const std::vector<std::uint8_t> nie = PrzyPrzybyciach();
+    const std::vector<std::uint8_t>& obszar = swiat_->Obszar[0];
+    constexpr int kPromien = 2;         // of the blot
+    constexpr int kPas = 2;             // how deep the shore band is
+    constexpr int kZasieg = 5;          // how far from the water anything changes
+    constexpr int kKrokiWzrostu = 3;    // how many cells a lake may reach out
+    constexpr double kSilaSzumu = 0.35; // how far the noise pushes the blot's edge
+    constexpr double kProg = 0.22;      // the blot's edge
+    const auto wolne = [&](int r, int c) {
+        const std::size_t ix = IndeksPola(0, r, c);
+        return r > kZasieg && r < 255 - kZasieg && c > kZasieg && c < 255 - kZasieg && obszar[ix] != 0 &&
+               !nie[ix] && !rezerwa_[ix] && !droga_[ix] && !osoba_[ix] && !bariera_[ix] &&
+               Obiekt(0, r, c) == 0 && Wyzwalacz(0, r, c) == 0 && RolaPola(0, r, c) == TRolaPola::Nic;
+    };
+    const auto glebia = [&](int r, int c) {
+        return NaMapie(r, c) && jezioro_[IndeksPola(0, r, c)] && Grunt(0, r, c) == kGruntWoda;
+    };
+    // Plain land a shore may take: not water, nothing built or paved, no pool of its own.
+    const auto lad = [](std::uint8_t g) {
+        return g != kGruntWoda && !przejscia::Twardy(g) && g < kGruntPlycizna;
+    };
+    const auto szum = [&](int r, int c) { return brzeg.Fractal(r / 1.6, c / 1.6, 3); };
+    // Steps (kings' moves) to the nearest cell of `woda` within `d`, d + 1 when none is nearer.
+    const auto kroki = [&](const std::vector<std::uint8_t>& woda, int r, int c, int d) {
+        int w = d + 1;
+        for (int dr = -d; dr <= d; ++dr)
+            for (int dc = -d; dc <= d; ++dc)
+                if (NaMapie(r + dr, c + dc) && woda[IndeksPola(0, r + dr, c + dc)])
+                    w = std::min(w, std::max(std::abs(dr), std::abs(dc)));
+        return w;
+    };
+    // The most common ground among the cells around that `liczy`.
+    const auto najczestszy = [&](int r, int c, int promien, auto liczy) {
+        int ile[256] = {};
+        std::uint8_t w = 0;
+        for (int dr = -promien; dr <= promien; ++dr)
+            for (int dc = -promien; dc <= promien; ++dc) {
+                if (!NaMapie(r + dr, c + dc) || !liczy(r + dr, c + dc)) continue;
+                const std::uint8_t o = Grunt(0, r + dr, c + dc);
+                if (++ile[o] > ile[w]) w = o;
+            }
+        return w;
+    };
+
+    // The lakes as they lie now, each the cells of deep water that touch (by a side or a corner).
+    const auto jeziora = [&]() {
+        std::vector<std::vector<TPole>> w;
+        std::vector<std::uint8_t> byl(256u * 256u, 0);
+        for (int r0 = 0; r0 < 256; ++r0)
+            for (int c0 = 0; c0 < 256; ++c0) {
+                if (!glebia(r0, c0) || byl[IndeksPola(0, r0, c0)]) continue;
+                std::vector<TPole> pola{{0, r0, c0}};
+                byl[IndeksPola(0, r0, c0)] = 1;
+                for (std::size_t k = 0; k < pola.size(); ++k)
+                    for (int dr = -1; dr <= 1; ++dr)
+                        for (int dc = -1; dc <= 1; ++dc) {
+                            const int rr = pola[k].R + dr, cc = pola[k].C + dc;
+                            if (!glebia(rr, cc) || byl[IndeksPola(0, rr, cc)]) continue;
+                            byl[IndeksPola(0, rr, cc)] = 1;
+                            pola.push_back({0, rr, cc});
+                        }
+                w.push_back(std::move(pola));
+            }
+        return w;
+    };
+    // Each lake's shore ground: the most common plain land at its water, so that the whole band
+    // of a lake is of one ground (never a road's, which would read as a paved square).
+    const auto drozny = [](std::uint8_t g) {
+        return g == kGruntDroga || g == kGruntZwir || g == kGruntPlyty || g == kGruntBruk;
+    };
+    std::vector<std::uint8_t> stara(256u * 256u, 0);
+    std::vector<int> ktore(256u * 256u, -1);
+    std::vector<std::uint8_t> brzegi;
+    for (const std::vector<TPole>& jezioro : jeziora()) {
+        std::array<int, 256> ile{};
+        for (const TPole& p : jezioro) {
+            stara[IndeksPola(0, p.R, p.C)] = 1;
+            ktore[IndeksPola(0, p.R, p.C)] = static_cast<int>(brzegi.size());
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    const int rr = p.R + dr, cc = p.C + dc;
+                    if (NaMapie(rr, cc) && !glebia(rr, cc) && lad(Grunt(0, rr, cc)) &&
+                        !drozny(Grunt(0, rr, cc)) && !droga_[IndeksPola(0, rr, cc)])
+                        ++ile[Grunt(0, rr, cc)];
+                }
+        }
+        brzegi.push_back(static_cast<std::uint8_t>(std::max_element(ile.begin(), ile.end()) - ile.begin()));
+    }
+    if (brzegi.empty()) return;
+    // The shore ground of the lake nearest to a cell (0 when none is near).
+    const auto grunt_brzegu = [&](int r, int c) {
+        int najblizej = kZasieg + 1;
+        std::uint8_t w = 0;
+        for (int dr = -kZasieg; dr <= kZasieg; ++dr)
+            for (int dc = -kZasieg; dc <= kZasieg; ++dc) {
+                if (!NaMapie(r + dr, c + dc)) continue;
+                const int id = ktore[IndeksPola(0, r + dr, c + dc)];
+                const int d = std::max(std::abs(dr), std::abs(dc));
+                if (id >= 0 && d < najblizej) {
+                    najblizej = d;
+                    w = brzegi[static_cast<std::size_t>(id)];
+                }
+            }
+        return w;
+    };
+
+    std::vector<std::uint8_t> zmienione(256u * 256u, 0);
+    const auto zmien = [&](int r, int c, std::uint8_t g) {
+        Grunt(0, r, c) = g;
+        jezioro_[IndeksPola(0, r, c)] = g == kGruntWoda;
+        zmienione[IndeksPola(0, r, c)] = 1;
+    };
+    const auto waga = [](int dr, int dc) {
+        return std::max(0.0, kPromien + 0.5 - std::sqrt(static_cast<double>(dr * dr + dc * dc)));
+    };
+    double razem = 0;
+    for (int dr = -kPromien; dr <= kPromien; ++dr)
+        for (int dc = -kPromien; dc <= kPromien; ++dc)
+            razem += waga(dr, dc);
+    std::vector<double> plama(256u * 256u, -1.0);
+    // The lake grows a cell at a time: its steps fill in first (the blot is strongest there), and
+    // where the noise is high it reaches out in lobes.
+    for (int krok = 0; krok < kKrokiWzrostu; ++krok) {
+        // The blot of the water as it lies now.
+        for (int r = kZasieg + 1; r < 255 - kZasieg; ++r)
+            for (int c = kZasieg + 1; c < 255 - kZasieg; ++c) {
+                double suma = 0;
+                for (int dr = -kPromien; dr <= kPromien; ++dr)
+                    for (int dc = -kPromien; dc <= kPromien; ++dc)
+                        if (glebia(r + dr, c + dc)) suma += waga(dr, dc);
+                plama[IndeksPola(0, r, c)] = suma > 0 ? suma / razem + kSilaSzumu * szum(r, c) : -1.0;
+            }
+        // Water where the blot reaches, the strongest first: each only while the way round stays
+        // open and while the band round it can be laid (every cell there water, shore ground or
+        // free land).
+        std::vector<std::pair<double, int>> wody;
+        for (int r = kZasieg + 1; r < 255 - kZasieg; ++r)
+            for (int c = kZasieg + 1; c < 255 - kZasieg; ++c) {
+                const std::size_t ix = IndeksPola(0, r, c);
+                if (plama[ix] > kProg && !glebia(r, c) && !zmienione[ix] && lad(Grunt(0, r, c)) &&
+                    wolne(r, c) && odlegloscMorza_[ix] > kZasieg + kPas)
+                    wody.push_back({-plama[ix], static_cast<int>(ix)});
+            }
+        std::sort(wody.begin(), wody.end());
+        for (const auto& [p, ix] : wody) {
+            const int r = ix / 256, c = ix % 256;
+            const std::uint8_t b = grunt_brzegu(r, c);
+            bool pas = b != 0;
+            for (int dr = -kPas; dr <= kPas && pas; ++dr)
+                for (int dc = -kPas; dc <= kPas && pas; ++dc) {
+                    const std::uint8_t g = Grunt(0, r + dr, c + dc);
+                    pas = glebia(r + dr, c + dc) || g == b || (lad(g) && wolne(r + dr, c + dc));
+                }
+            if (pas && NieZamyka(0, r, c)) zmien(r, c, kGruntWoda);
+        }
+    }
+
+    // A lake that is still a filled rectangle, hemmed in by what stands round it, gives one
+    // corner to its shore (the one where the noise is lowest): a square pond reads as a tank.
+    for (const std::vector<TPole>& jezioro : jeziora()) {
+        int r0 = 255, c0 = 255, r1 = 0, c1 = 0;
+        for (const TPole& p : jezioro) {
+            r0 = std::min(r0, p.R);
+            c0 = std::min(c0, p.C);
+            r1 = std::max(r1, p.R);
+            c1 = std::max(c1, p.C);
+        }
+        if (jezioro.size() < 4 || jezioro.size() != Z((r1 - r0 + 1) * (c1 - c0 + 1))) continue;
+        TPole rog{0, r0, c0};
+        for (const TPole& p : {TPole{0, r0, c1}, TPole{0, r1, c0}, TPole{0, r1, c1}})
+            if (szum(p.R, p.C) < szum(rog.R, rog.C)) rog = p;
+        const std::uint8_t b = grunt_brzegu(rog.R, rog.C);
+        if (b != 0 && wolne(rog.R, rog.C)) zmien(rog.R, rog.C, b);
+    }
+
+    // The band along the new water, and the land back where the old band is no longer needed.
+    std::vector<std::uint8_t> nowa(256u * 256u, 0);
+    for (int r = 0; r < 256; ++r)
+        for (int c = 0; c < 256; ++c)
+            nowa[IndeksPola(0, r, c)] = glebia(r, c);
+    // Beyond the band the shore ground fills the band's inner corners (a cell with band on two
+    // sides), so its edge runs round instead of in steps, but only into land that is laid softly
+    // over it (a stronger ground).
+    const auto wKacie = [&](int r, int c, int d) {
+        if (d != kPas + 1) return false;
+        int boki = 0;
+        for (int k = 0; k < 4; ++k)
+            boki += kroki(nowa, r + kDr[k], c + kDc[k], kPas) <= kPas;
+        return boki >= 2;
+    };
+    // Land beside a cell of the same ground that may not change stays with it where that cell
+    // lies at the water (and so blends into nothing else), and land at the water stays with a
+    // road beside it (a road is laid over nothing at the water): the fixed cell would otherwise
+    // stand as a hard square or edge against the band.
+    const auto przyStalym = [&](int r, int c) {
+        const bool mokre = kroki(nowa, r, c, 1) <= 1;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                if (Grunt(0, r + dr, c + dc) == Grunt(0, r, c) && !wolne(r + dr, c + dc) &&
+                    (kroki(nowa, r + dr, c + dc, 1) <= 1 || (mokre && droga_[IndeksPola(0, r + dr, c + dc)])))
+                    return true;
+        return false;
+    };
+    std::vector<std::pair<std::size_t, std::uint8_t>> nowe;
+    for (int r = kZasieg + 1; r < 255 - kZasieg; ++r)
+        for (int c = kZasieg + 1; c < 255 - kZasieg; ++c) {
+            const std::uint8_t g = Grunt(0, r, c);
+            if (!lad(g) || !wolne(r, c)) continue;
+            const int d = kroki(nowa, r, c, kZasieg);
+            const int dawniej = kroki(stara, r, c, kPas);
+            if (d > kZasieg && dawniej > kPas) continue;
+            const std::uint8_t b = grunt_brzegu(r, c);
+            if (b == 0) continue;
+            if (d <= kPas) {
+                if (g != b && !przyStalym(r, c)) nowe.push_back({IndeksPola(0, r, c), b});
+            } else if (g == b) {
+                if (dawniej > kPas || wKacie(r, c, d)) continue;
+                const std::uint8_t o = najczestszy(r, c, kZasieg, [&](int rr, int cc) {
+                    const std::uint8_t x = Grunt(0, rr, cc);
+                    return lad(x) && x != b && !drozny(x) && !droga_[IndeksPola(0, rr, cc)];
+                });
+                if (o != 0) nowe.push_back({IndeksPola(0, r, c), o});
+            } else if (wKacie(r, c, d) && przejscia::Pierwszenstwo(b) > 0 &&
+                       przejscia::Pierwszenstwo(g) > przejscia::Pierwszenstwo(b)) {
+                nowe.push_back({IndeksPola(0, r, c), b});
+            }
+        }
+    for (const auto& [ix, g] : nowe)
+        zmien(static_cast<int>(ix / 256), static_cast<int>(ix % 256), g);
+
+    // The borders of what changed are laid again: the corners round it first, on free cells
+    // beyond the band only (the band is laid as it must lie).
+    std::vector<std::uint8_t> okolica(256u * 256u, 0);
+    for (int r = 2; r < 254; ++r)
+        for (int c = 2; c < 254; ++c) {
+            if (!zmienione[IndeksPola(0, r, c)]) continue;
+            for (int dr = -2; dr <= 2; ++dr)
+                for (int dc = -2; dc <= 2; ++dc)
+                    if (wolne(r + dr, c + dc) && !przyStalym(r + dr, c + dc) &&
+                        kroki(nowa, r + dr, c + dc, kPas) > kPas)
+                        okolica[IndeksPola(0, r + dr, c + dc)] = 1;
+        }
+    ZgodneNarozniki(okolica);
+    UlozWszystkiePrzejscia();
 }
 
 } // namespace swiat

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,3 +174,53 @@ TEST(PrzejsciaGruntow, ShippedWorldCoastsShowNoSeam) {
 }
 
 } // namespace
+
+// The shipped world's inland lakes read as ponds: none of four cells or more fills the rectangle
+// round it (a block of water in a square of shore reads as a tank).
+TEST(PrzejsciaGruntow, ShippedWorldLakesAreNoRectangles) {
+    const swiat::TTrescSwiata t = swiat::WczytajTresc(std::string(MORVANE_CONTENT) + "/world");
+    const auto s = swiat::ZbudujSwiat(t);
+    ASSERT_TRUE(s->Bledy.empty());
+    const TMapa& m = *s->Mapa;
+    const auto woda = [&](int r, int c) {
+        return r >= 0 && r < 256 && c >= 0 && c < 256 &&
+               m.Grunty[0][static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == kGruntWoda;
+    };
+    // The sea is the deep water that reaches the map's corner; every other body of it is a lake.
+    std::vector<int> czyje(256 * 256, -1);
+    const auto zalej = [&](int r0, int c0, int id, bool naUkos) {
+        std::vector<std::pair<int, int>> pola{{r0, c0}};
+        czyje[static_cast<std::size_t>(r0 * 256 + c0)] = id;
+        for (std::size_t k = 0; k < pola.size(); ++k)
+            for (int dr = -1; dr <= 1; ++dr)
+                for (int dc = -1; dc <= 1; ++dc) {
+                    const int r = pola[k].first + dr, c = pola[k].second + dc;
+                    if ((!naUkos && dr != 0 && dc != 0) || !woda(r, c) ||
+                        czyje[static_cast<std::size_t>(r * 256 + c)] >= 0)
+                        continue;
+                    czyje[static_cast<std::size_t>(r * 256 + c)] = id;
+                    pola.emplace_back(r, c);
+                }
+        return pola;
+    };
+    zalej(0, 0, 0, false);
+    std::vector<std::string> prostokaty;
+    int jeziora = 0;
+    for (int r = 0; r < 256; ++r)
+        for (int c = 0; c < 256; ++c) {
+            if (!woda(r, c) || czyje[static_cast<std::size_t>(r * 256 + c)] >= 0) continue;
+            const auto pola = zalej(r, c, ++jeziora, true);
+            int r0 = 255, c0 = 255, r1 = 0, c1 = 0;
+            for (const auto& [pr, pc] : pola) {
+                r0 = std::min(r0, pr);
+                c0 = std::min(c0, pc);
+                r1 = std::max(r1, pr);
+                c1 = std::max(c1, pc);
+            }
+            if (pola.size() >= 4 && static_cast<int>(pola.size()) == (r1 - r0 + 1) * (c1 - c0 + 1))
+                prostokaty.push_back("(" + std::to_string(r0) + ", " + std::to_string(c0) + ") " +
+                                     std::to_string(r1 - r0 + 1) + " by " + std::to_string(c1 - c0 + 1));
+        }
+    EXPECT_GT(jeziora, 10);
+    EXPECT_TRUE(prostokaty.empty()) << Lista(prostokaty);
+}
