@@ -60,7 +60,10 @@ void DrawHuman(Canvas& c, const Wyglad& w, int frame, bool special) {
         Body(c, cx + sd * 4 * s, fy, 3 * s, w.szata ? Darker(w.cialo, 0.2) : boots);
     }
     // arms swing against the legs
-    const Rgb sleeve = w.zbroja ? (special ? Hex(0xD8B850) : Hex(0xA8ACB4)) : Darker(w.cialo, 0.08);
+    // bare arms under a smith's apron
+    const Rgb sleeve = w.zbroja                  ? (special ? Hex(0xD8B850) : Hex(0xA8ACB4))
+                       : w.znak == Znak::Fartuch ? w.skora
+                                                 : Darker(w.cialo, 0.08);
     double handY[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         const double sd = i == 0 ? -1.0 : 1.0;
@@ -111,9 +114,15 @@ void DrawHuman(Canvas& c, const Wyglad& w, int frame, bool special) {
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
     }
+    MarkOnBody(c, w, cx, cy, s);
     // belongings: the weapon in the right hand (the left of the picture), a shield on the other
-    Weapon(c, w.bron, cx - 10.3 * s, handY[0], s, special, w);
-    if (w.tarcza) {
+    if (w.przezRamie)
+        WeaponOverShoulder(c, w.bron, cx - 10.3 * s, handY[0], s, special, w);
+    else
+        Weapon(c, w.bron, cx - 10.3 * s, handY[0], s, special, w);
+    if (w.tarcza == Tarcza::Wielka) {
+        TowerShield(c, w, cx + 11 * s, handY[1] - 1 * s, s, special);
+    } else if (w.tarcza != Tarcza::Brak) {
         const double sx = cx + 11 * s, sy = handY[1] - 1 * s;
         c.Ellipse(sx, sy, 5 * s, 6 * s);
         Body(c, sx, sy, 6 * s, special ? Hex(0xC8A030) : Hex(0x7A4A2A));
@@ -130,6 +139,7 @@ void DrawHuman(Canvas& c, const Wyglad& w, int frame, bool special) {
         Body(c, cx, cy + 2, 8 * s, w.dodatek);
     }
     Head(c, w, cx, cy + 1.8 * s, s, special);
+    MarkOnHead(c, w, cx, cy + 1.8 * s, s, frame);
 }
 
 void DrawBeast(Canvas& c, const Wyglad& w, int frame, bool special) {

@@ -113,7 +113,13 @@ void Weapon(Canvas& c, Bron bron, double hx, double hy, double s, bool special, 
             c.Source(steel);
             cairo_fill(cr);
         } else {
-            const Rgb metal = bron == Bron::Trojzab ? Hex(0x3A3A40) : Hex(0x8A8A8A);
+            if (bron == Bron::Widly) {
+                // dark under the tines, so that they show against any ground
+                c.Line(hx - 4 * s, hy + 15 * s, hx + 2 * s, hy + 15 * s, 2.2 * s, Hex(0x2A2A2A));
+                for (double d : {-4.0, -1.0, 2.0})
+                    c.Line(hx + d * s, hy + 15 * s, hx + d * s, hy + 20.5 * s, 2.1 * s, Hex(0x2A2A2A));
+            }
+            const Rgb metal = bron == Bron::Trojzab ? Hex(0x3A3A40) : Hex(0xB8BCC4);
             c.Line(hx - 4 * s, hy + 15 * s, hx + 2 * s, hy + 15 * s, 1.2 * s, metal);
             for (double d : {-4.0, -1.0, 2.0})
                 c.Line(hx + d * s, hy + 15 * s, hx + d * s, hy + 20 * s, 1.1 * s, metal);
@@ -152,6 +158,55 @@ void Weapon(Canvas& c, Bron bron, double hx, double hy, double s, bool special, 
         c.Source(Hex(0x2A1A10));
         cairo_fill(cr);
         break;
+    case Bron::Kosz:
+    case Bron::Ziola: {
+        // a wicker basket on the arm, its handle over the wrist
+        const Rgb wicker = Hex(0xB08A50);
+        const double bx = hx + 1 * s, by = hy + 5.5 * s;
+        cairo_new_path(cr);
+        cairo_arc(cr, bx, by, 4.6 * s, kPi * 1.05, kPi * 1.95);
+        c.Source(Darker(wicker, 0.35));
+        cairo_set_line_width(cr, 1.2 * s);
+        cairo_stroke(cr);
+        c.Ellipse(bx, by, 5.4 * s, 4.2 * s);
+        Body(c, bx, by, 5.4 * s, wicker);
+        for (double d : {-2.6, 0.0, 2.6})
+            c.Line(bx + d * s, by - 3.6 * s, bx + d * s, by + 3.6 * s, 0.6 * s, Darker(wicker, 0.4), 0.7);
+        if (bron == Bron::Kosz) {
+            // a white cloth over the bread
+            c.Ellipse(bx - 0.5 * s, by - 0.3 * s, 3.6 * s, 2.6 * s);
+            c.FillLit(bx - 0.5 * s, by - 0.3 * s, 3.6 * s, Hex(0xF4F0E6));
+            c.Line(bx - 3 * s, by - 0.3 * s, bx + 2 * s, by - 0.3 * s, 0.7 * s, Hex(0xC03030), 0.8);
+        } else {
+            // sprigs of herbs standing out of the basket, a few flowers among them
+            const Rgb leaf = Hex(0x4EA03A);
+            for (int k = 0; k < 5; ++k) {
+                const double a = kPi * (0.6 + 0.2 * k);
+                c.Line(bx, by, bx + std::cos(a) * 6 * s, by - std::sin(a) * 5 * s, 1.3 * s, leaf);
+            }
+            for (double d : {-2.5, 1.0, 3.2}) {
+                c.Circle(bx + d * s, by - 2.5 * s, 1.0 * s);
+                c.Source(d > 0 ? Hex(0xE8E060) : Hex(0xB070D0));
+                cairo_fill(cr);
+            }
+        }
+        break;
+    }
+    case Bron::Latarnia: {
+        // a lit lantern held out in front, its light spilling round it
+        const double lx = hx, ly = hy + 6 * s;
+        Aura(c, lx, ly, 9 * s, Hex(0xFFD860));
+        c.Line(hx, hy, lx, ly - 3.5 * s, 0.8 * s, Hex(0x2A2A2A));
+        c.RoundedRect(lx - 2.6 * s, ly - 3.2 * s, 5.2 * s, 6.4 * s, 1);
+        c.Source(Hex(0x2A2A2E));
+        cairo_fill(cr);
+        c.RoundedRect(lx - 1.7 * s, ly - 2.3 * s, 3.4 * s, 4.6 * s, 0.8);
+        c.FillLit(lx, ly, 3 * s, Hex(0xFFE890), 1.0, 0.5, 0.1);
+        c.Circle(lx, ly + 0.3 * s, 0.9 * s);
+        c.Source(Hex(0xFFFFF0));
+        cairo_fill(cr);
+        break;
+    }
     case Bron::Kufel:
         c.RoundedRect(hx - 2.5 * s, hy + 2 * s, 5 * s, 6 * s, 1);
         c.FillLit(hx, hy + 5 * s, 4 * s, Hex(0x9A7040));
@@ -295,6 +350,110 @@ void Head(Canvas& c, const Wyglad& w, double cx, double cy, double s, bool speci
             c.Source(special && w.skora.g < 0.5 ? w.moc : Hex(0x1A1010));
             cairo_fill(cr);
         }
+    }
+}
+
+void WeaponOverShoulder(Canvas& c, Bron bron, double hx, double hy, double s, bool special, const Wyglad& w) {
+    // turned about the hand so that its far end rests behind the shoulder
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, hx, hy);
+    cairo_rotate(cr, kPi + 0.25);
+    cairo_translate(cr, -hx, -hy);
+    Weapon(c, bron, hx, hy, s, special, w);
+    cairo_restore(cr);
+}
+
+void TowerShield(Canvas& c, const Wyglad& w, double sx, double sy, double s, bool special) {
+    // a tall shield in the colours of the wearer, an iron rim and a pale cross
+    cairo_t* cr = c.cr();
+    const double hw = 5.2 * s, hh = 7.6 * s;
+    c.RoundedRect(sx - hw, sy - hh, 2 * hw, 2 * hh, 2.2 * s);
+    Body(c, sx, sy, hh, special ? Hex(0xC8A030) : w.cialo);
+    c.RoundedRect(sx - hw + 0.9 * s, sy - hh + 0.9 * s, 2 * hw - 1.8 * s, 2 * hh - 1.8 * s, 1.6 * s);
+    c.Source(special ? Hex(0xF0E0A0) : Hex(0xA8ACB4), 0.95);
+    cairo_set_line_width(cr, 1.3 * s);
+    cairo_stroke(cr);
+    const Rgb cross = Lighter(w.dodatek, 0.45);
+    c.Line(sx, sy - hh + 2 * s, sx, sy + hh - 2 * s, 1.8 * s, cross);
+    c.Line(sx - hw + 2 * s, sy - 1.5 * s, sx + hw - 2 * s, sy - 1.5 * s, 1.8 * s, cross);
+}
+
+void MarkOnBody(Canvas& c, const Wyglad& w, double cx, double cy, double s) {
+    cairo_t* cr = c.cr();
+    switch (w.znak) {
+    case Znak::Brak:
+    case Znak::Pioropusz:
+    case Znak::DlugaBroda:
+        break;
+    case Znak::Fartuch: {
+        // a leather apron hangs from the neck down over the belly, tied behind the back
+        const Rgb leather = Hex(0x6A4426);
+        for (double sd : {-1.0, 1.0})
+            c.Line(cx + sd * 2.5 * s, cy + 1 * s, cx + sd * 7 * s, cy - 4.5 * s, 1.3 * s,
+                   Darker(leather, 0.2));
+        cairo_move_to(cr, cx - 5 * s, cy + 2 * s);
+        cairo_line_to(cr, cx + 5 * s, cy + 2 * s);
+        cairo_line_to(cr, cx + 6.5 * s, cy + 11 * s);
+        cairo_curve_to(cr, cx + 3 * s, cy + 12.5 * s, cx - 3 * s, cy + 12.5 * s, cx - 6.5 * s, cy + 11 * s);
+        cairo_close_path(cr);
+        Body(c, cx, cy + 6 * s, 7 * s, leather);
+        c.Line(cx - 4 * s, cy + 9.5 * s, cx + 4 * s, cy + 9.5 * s, 0.7 * s, Lighter(leather, 0.25), 0.6);
+        break;
+    }
+    case Znak::Lancuch: {
+        // a gold chain over the shoulders, its medallion on the chest
+        const Rgb gold = Hex(0xE8C040);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy + 1.8 * s, 7.2 * s, -kPi * 0.05, kPi * 1.05);
+        c.Source(Darker(gold, 0.45));
+        cairo_set_line_width(cr, 2.0 * s);
+        cairo_stroke_preserve(cr);
+        c.Source(gold);
+        cairo_set_line_width(cr, 1.1 * s);
+        cairo_stroke(cr);
+        c.Circle(cx, cy + 9.2 * s, 2.0 * s);
+        Body(c, cx, cy + 9.2 * s, 2.0 * s, gold);
+        break;
+    }
+    }
+}
+
+void MarkOnHead(Canvas& c, const Wyglad& w, double cx, double cy, double s, int frame) {
+    cairo_t* cr = c.cr();
+    const double r = 5.4 * s;
+    const double sway = frame == 0 ? 0 : (frame == 1 ? 1.2 : -1.2);
+    switch (w.znak) {
+    case Znak::Pioropusz: {
+        // a plume rising from the crown of the helm and flowing back over the shoulders
+        const Rgb plume = w.dodatek;
+        cairo_move_to(cr, cx - 1.6 * s, cy - r * 0.2);
+        cairo_curve_to(cr, cx - 3.5 * s + sway, cy - r - 3 * s, cx - 2 * s + sway, cy - r - 7 * s,
+                       cx + sway * 1.5, cy - r - 9.5 * s);
+        cairo_curve_to(cr, cx + 2 * s + sway, cy - r - 7 * s, cx + 3.5 * s + sway, cy - r - 3 * s,
+                       cx + 1.6 * s, cy - r * 0.2);
+        cairo_close_path(cr);
+        Body(c, cx, cy - r - 3 * s, 6 * s, plume);
+        c.Line(cx, cy - r * 0.4, cx + sway, cy - r - 7 * s, 0.6 * s, Darker(plume, 0.35), 0.7);
+        break;
+    }
+    case Znak::DlugaBroda: {
+        // a long beard spreading from the chin down over the chest
+        const Rgb beard = w.dodatek;
+        cairo_move_to(cr, cx - r * 0.75, cy + r * 0.55);
+        cairo_curve_to(cr, cx - r * 0.9, cy + r * 1.5, cx - r * 0.4, cy + r * 2.1, cx + sway * 0.4,
+                       cy + r * 2.5);
+        cairo_curve_to(cr, cx + r * 0.4, cy + r * 2.1, cx + r * 0.9, cy + r * 1.5, cx + r * 0.75,
+                       cy + r * 0.55);
+        cairo_close_path(cr);
+        Body(c, cx, cy + r * 1.3, r * 1.2, beard);
+        for (double sd : {-1.0, 0.0, 1.0})
+            c.Line(cx + sd * r * 0.3, cy + r * 0.9, cx + sd * r * 0.2, cy + r * 2.0, 0.6 * s,
+                   Darker(beard, 0.25), 0.7);
+        break;
+    }
+    default:
+        break;
     }
 }
 

@@ -13,6 +13,13 @@ void Outline(Canvas& c, double width = 0.9, double alpha = 0.55);
 void Body(Canvas& c, double cx, double cy, double r, Rgb colour);
 void Weapon(Canvas& c, Bron bron, double hx, double hy, double s, bool special, const Wyglad& w);
 void Head(Canvas& c, const Wyglad& w, double cx, double cy, double s, bool special);
+// A long weapon or tool carried over the shoulder rather than held forward.
+void WeaponOverShoulder(Canvas& c, Bron bron, double hx, double hy, double s, bool special, const Wyglad& w);
+void TowerShield(Canvas& c, const Wyglad& w, double sx, double sy, double s, bool special);
+// The marks of a trade (map_wyglad.h's Znak): those worn on the body, drawn over it before the
+// head, and those worn on the head, drawn after it.
+void MarkOnBody(Canvas& c, const Wyglad& w, double cx, double cy, double s);
+void MarkOnHead(Canvas& c, const Wyglad& w, double cx, double cy, double s, int frame);
 
 void DrawHuman(Canvas& c, const Wyglad& w, int frame, bool special);
 void DrawBeast(Canvas& c, const Wyglad& w, int frame, bool special);

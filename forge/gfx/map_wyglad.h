@@ -33,7 +33,19 @@ enum class Bron {
     Sakwa,
     Lutnia,
     Kufel,
-    Trojzab
+    Trojzab,
+    Kosz,     // a basket on the arm, a cloth over what it carries
+    Ziola,    // a basket of herbs
+    Latarnia, // a lit lantern held out in front
+};
+enum class Tarcza { Brak, Okragla, Migdalowa, Wielka };
+// What a person wears that tells their trade from above.
+enum class Znak {
+    Brak,
+    Fartuch,    // a leather apron over the chest and belly
+    Pioropusz,  // a plume on the helm, flowing back
+    Lancuch,    // a chain of office over the shoulders
+    DlugaBroda, // a long white beard down the chest
 };
 enum class Glowa {
     Wlosy,
@@ -60,14 +72,16 @@ struct Wyglad {
     double rozmiar = 1.0;
     Bron bron = Bron::Brak;
     Glowa glowa = Glowa::Wlosy;
-    bool tarcza = false;
+    Tarcza tarcza = Tarcza::Brak;
+    Znak znak = Znak::Brak;
     bool peleryna = false;
     bool szata = false; // a long robe hides the legs
     bool broda = false;
-    bool zbroja = false; // metal on the shoulders
-    bool ogon = false;   // a tail behind (beasts, demons)
-    bool kly = false;    // tusks or fangs
-    int wariant = 0;     // a small choice inside a build (ears, legs...)
+    bool zbroja = false;     // metal on the shoulders
+    bool ogon = false;       // a tail behind (beasts, demons)
+    bool kly = false;        // tusks or fangs
+    bool przezRamie = false; // the long thing held is carried over the shoulder, not forward
+    int wariant = 0;         // a small choice inside a build (ears, legs...)
 };
 
 } // namespace mapgfx

@@ -48,6 +48,9 @@ constexpr TBron kBronie[] = {
     {"sakwa", mapgfx::Bron::Sakwa, gfx::Weapon::None},
     {"lutnia", mapgfx::Bron::Lutnia, gfx::Weapon::None},
     {"kufel", mapgfx::Bron::Kufel, gfx::Weapon::None},
+    {"kosz", mapgfx::Bron::Kosz, gfx::Weapon::None},
+    {"ziola", mapgfx::Bron::Ziola, gfx::Weapon::None},
+    {"latarnia", mapgfx::Bron::Latarnia, gfx::Weapon::None},
 };
 
 constexpr TSlowo<gfx::Shield> kTarcze[] = {
@@ -55,6 +58,14 @@ constexpr TSlowo<gfx::Shield> kTarcze[] = {
     {"okragla", gfx::Shield::Round},
     {"migdalowa", gfx::Shield::Kite},
     {"wielka", gfx::Shield::Tower},
+};
+
+constexpr TSlowo<mapgfx::Znak> kZnaki[] = {
+    {"brak", mapgfx::Znak::Brak},
+    {"fartuch", mapgfx::Znak::Fartuch},
+    {"pioropusz", mapgfx::Znak::Pioropusz},
+    {"lancuch", mapgfx::Znak::Lancuch},
+    {"dluga_broda", mapgfx::Znak::DlugaBroda},
 };
 
 constexpr TSlowo<mapgfx::Ksztalt> kKsztalty[] = {
@@ -119,7 +130,8 @@ const TPola<Wyglad>& PolaMapy() {
          {"broda", &Wyglad::broda},
          {"zbroja", &Wyglad::zbroja},
          {"ogon", &Wyglad::ogon},
-         {"kly", &Wyglad::kly}},
+         {"kly", &Wyglad::kly},
+         {"przez_ramie", &Wyglad::przezRamie}},
         {{"wariant", &Wyglad::wariant}},
     };
     return p;
@@ -268,6 +280,8 @@ void CzytajMape(const TCzytnik& cz, const json& j, const std::string& sciezka, W
             w.ksztalt = cz.Slowo(v, tu, kKsztalty);
         } else if (klucz == "glowa") {
             w.glowa = cz.Slowo(v, tu, kGlowy);
+        } else if (klucz == "znak") {
+            w.znak = cz.Slowo(v, tu, kZnaki);
         } else {
             return false;
         }
@@ -312,7 +326,20 @@ TWygladKlasy CzytajWyglad(const TCzytnik& cz, const json& j, const std::string& 
     const gfx::Shield tarcza =
         j.contains("tarcza") ? cz.Slowo(j["tarcza"], sciezka + ".tarcza", kTarcze) : gfx::Shield::None;
     w.mapa.bron = bron.mapa;
-    w.mapa.tarcza = tarcza != gfx::Shield::None;
+    switch (tarcza) {
+    case gfx::Shield::None:
+        w.mapa.tarcza = mapgfx::Tarcza::Brak;
+        break;
+    case gfx::Shield::Round:
+        w.mapa.tarcza = mapgfx::Tarcza::Okragla;
+        break;
+    case gfx::Shield::Kite:
+        w.mapa.tarcza = mapgfx::Tarcza::Migdalowa;
+        break;
+    case gfx::Shield::Tower:
+        w.mapa.tarcza = mapgfx::Tarcza::Wielka;
+        break;
+    }
     for (FighterLook* L : {&w.walka, &w.walkaSpecjalna}) {
         L->weapon = bron.walka;
         L->shield = tarcza;

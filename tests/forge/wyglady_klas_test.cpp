@@ -46,14 +46,14 @@ TEST(WygladyKlas, AClassHoldsTheSameWeaponAndShieldEverywhere) {
     EXPECT_EQ(hunter.walka.weapon, gfx::Weapon::Bow);
     EXPECT_EQ(hunter.walkaSpecjalna.weapon, gfx::Weapon::Bow);
     const wyglady::TWygladKlasy& warrior = wyglady::WygladKlasy(Looks(), 1);
-    EXPECT_TRUE(warrior.mapa.tarcza);
+    EXPECT_EQ(warrior.mapa.tarcza, mapgfx::Tarcza::Migdalowa);
     EXPECT_NE(warrior.walka.shield, gfx::Shield::None);
     EXPECT_EQ(wyglady::Wojownik(hunter, 3, "", true).weapon, gfx::Weapon::Bow);
 }
 
 TEST(WygladyKlas, AGoodFileIsReadAndABadOneRefusedWithItsPlace) {
     const std::string good = R"({"wyglady": [{"nr": 7, "bron": "widly", "tarcza": "okragla",
-        "mapa": {"ksztalt": "czlowiek", "cialo": "102030", "szata": true},
+        "mapa": {"ksztalt": "czlowiek", "cialo": "102030", "szata": true, "znak": "fartuch", "przez_ramie": true},
         "walka": {"rig": "humanoid", "scale": 1.2}, "walka_specjalna": {"cape": true}}]})";
     EXPECT_EQ(Refusal(good), "");
 
@@ -78,6 +78,8 @@ TEST(WygladyKlas, AGoodFileIsReadAndABadOneRefusedWithItsPlace) {
          "wyglady[0].walka.weapon: unknown field"},
         {"shape", R"({"wyglady": [{"nr": 2, "bron": "brak", "mapa": {"ksztalt": "robot"}, "walka": {}}]})",
          "wyglady[0].mapa.ksztalt: expected one of czlowiek"},
+        {"mark", R"({"wyglady": [{"nr": 2, "bron": "brak", "mapa": {"znak": "medal"}, "walka": {}}]})",
+         "wyglady[0].mapa.znak: expected one of brak, fartuch"},
         {"twice", R"({"wyglady": [{"nr": 2, "bron": "brak", "mapa": {}, "walka": {}},
                                    {"nr": 2, "bron": "brak", "mapa": {}, "walka": {}}]})",
          "wyglady[1].nr: class 2 has a look already"},
