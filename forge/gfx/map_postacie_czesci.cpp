@@ -221,6 +221,17 @@ void Head(Canvas& c, const Wyglad& w, double cx, double cy, double s, bool speci
     cairo_t* cr = c.cr();
     const double r = 5.4 * s;
     const Rgb hair = w.dodatek;
+    if (w.glowa == Glowa::DlugieWlosy) {
+        // long hair falls from the crown back over the shoulders, swinging a little
+        cairo_move_to(cr, cx - r * 0.95, cy);
+        cairo_curve_to(cr, cx - r * 1.25, cy - r * 1.2, cx - r * 0.8, cy - r * 2.1, cx, cy - r * 2.2);
+        cairo_curve_to(cr, cx + r * 0.8, cy - r * 2.1, cx + r * 1.25, cy - r * 1.2, cx + r * 0.95, cy);
+        cairo_close_path(cr);
+        Body(c, cx, cy - r, r * 1.4, hair);
+        for (double sd : {-1.0, 0.0, 1.0})
+            c.Line(cx + sd * r * 0.35, cy - r * 0.6, cx + sd * r * 0.5, cy - r * 1.9, 0.6 * s,
+                   Darker(hair, 0.3), 0.7);
+    }
     // skin first: the face shows at the front (the lower side)
     c.Circle(cx, cy, r);
     Body(c, cx, cy, r, w.skora);
@@ -242,6 +253,9 @@ void Head(Canvas& c, const Wyglad& w, double cx, double cy, double s, bool speci
     case Glowa::Grzywa:
         break;
     case Glowa::Kly:
+        break;
+    case Glowa::DlugieWlosy:
+        cap(hair, 0.4);
         break;
     case Glowa::Helm: {
         const Rgb metal = special ? Hex(0xE0C060) : Hex(0xA8ACB4);
@@ -333,6 +347,16 @@ void Head(Canvas& c, const Wyglad& w, double cx, double cy, double s, bool speci
         }
         break;
     }
+    if (w.uszy) {
+        // pointed ears stand out through the hair
+        for (double sd : {-1.0, 1.0}) {
+            cairo_move_to(cr, cx + sd * r * 0.75, cy + r * 0.5);
+            cairo_line_to(cr, cx + sd * r * 1.95, cy - r * 0.45);
+            cairo_line_to(cr, cx + sd * r * 0.8, cy - r * 0.25);
+            cairo_close_path(cr);
+            Body(c, cx + sd * r, cy, r * 0.6, w.skora);
+        }
+    }
     if (w.broda) {
         c.Ellipse(cx, cy + r * 0.95, r * 0.65, r * 0.55);
         Body(c, cx, cy + r * 0.95, r * 0.6,
@@ -386,6 +410,19 @@ void MarkOnBody(Canvas& c, const Wyglad& w, double cx, double cy, double s) {
     case Znak::Pioropusz:
     case Znak::DlugaBroda:
         break;
+    case Znak::Runy: {
+        // three runes hang glowing in the air round the figure: behind and at either side
+        const Rgb glow = w.moc;
+        const double at[3][2] = {{-13, -6}, {13, -6}, {0, -15}};
+        for (const auto& [dx, dy] : at) {
+            const double rx = cx + dx * s, ry = cy + dy * s;
+            Aura(c, rx, ry, 5 * s, glow);
+            c.Line(rx, ry - 2.6 * s, rx, ry + 2.6 * s, 1.1 * s, Lighter(glow, 0.5));
+            c.Line(rx, ry - 1.2 * s, rx + 1.8 * s, ry - 2.6 * s, 1.0 * s, Lighter(glow, 0.5));
+            c.Line(rx, ry + 0.2 * s, rx - 1.8 * s, ry - 1.2 * s, 1.0 * s, Lighter(glow, 0.5));
+        }
+        break;
+    }
     case Znak::Fartuch: {
         // a leather apron hangs from the neck down over the belly, tied behind the back
         const Rgb leather = Hex(0x6A4426);

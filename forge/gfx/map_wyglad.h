@@ -46,6 +46,7 @@ enum class Znak {
     Pioropusz,  // a plume on the helm, flowing back
     Lancuch,    // a chain of office over the shoulders
     DlugaBroda, // a long white beard down the chest
+    Runy,       // runes glowing in the power colour round the figure
 };
 enum class Glowa {
     Wlosy,
@@ -60,7 +61,8 @@ enum class Glowa {
     Lysa,
     Slomkowy,
     Grzywa,
-    Kly
+    Kly,
+    DlugieWlosy, // long hair falling back over the shoulders
 };
 
 struct Wyglad {
@@ -81,6 +83,7 @@ struct Wyglad {
     bool ogon = false;       // a tail behind (beasts, demons)
     bool kly = false;        // tusks or fangs
     bool przezRamie = false; // the long thing held is carried over the shoulder, not forward
+    bool uszy = false;       // pointed ears at the sides of the head
     int wariant = 0;         // a small choice inside a build (ears, legs...)
 };
 

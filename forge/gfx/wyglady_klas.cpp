@@ -66,6 +66,7 @@ constexpr TSlowo<mapgfx::Znak> kZnaki[] = {
     {"pioropusz", mapgfx::Znak::Pioropusz},
     {"lancuch", mapgfx::Znak::Lancuch},
     {"dluga_broda", mapgfx::Znak::DlugaBroda},
+    {"runy", mapgfx::Znak::Runy},
 };
 
 constexpr TSlowo<mapgfx::Ksztalt> kKsztalty[] = {
@@ -84,7 +85,7 @@ constexpr TSlowo<mapgfx::Glowa> kGlowy[] = {
     {"czapka", mapgfx::Glowa::Czapka},     {"chusta", mapgfx::Glowa::Chusta},
     {"czaszka", mapgfx::Glowa::Czaszka},   {"lysa", mapgfx::Glowa::Lysa},
     {"slomkowy", mapgfx::Glowa::Slomkowy}, {"grzywa", mapgfx::Glowa::Grzywa},
-    {"kly", mapgfx::Glowa::Kly},
+    {"kly", mapgfx::Glowa::Kly},           {"dlugie_wlosy", mapgfx::Glowa::DlugieWlosy},
 };
 
 constexpr TSlowo<gfx::Rig> kRigs[] = {
@@ -131,7 +132,8 @@ const TPola<Wyglad>& PolaMapy() {
          {"zbroja", &Wyglad::zbroja},
          {"ogon", &Wyglad::ogon},
          {"kly", &Wyglad::kly},
-         {"przez_ramie", &Wyglad::przezRamie}},
+         {"przez_ramie", &Wyglad::przezRamie},
+         {"uszy", &Wyglad::uszy}},
         {{"wariant", &Wyglad::wariant}},
     };
     return p;
