@@ -17,7 +17,9 @@ constexpr double kPi = std::numbers::pi;
 void DrawHuman(Canvas& c, const Wyglad& w, int frame, bool special) {
     const double s = w.rozmiar;
     const double cx = kTile / 2.0, cy = kTile / 2.0 - 1;
-    const double step = frame == 0 ? 0 : (frame == 1 ? 1 : -1);
+    // a runner's feet and arms swing further than a walker's
+    const double stride = w.bieg ? 1.5 : 1.0;
+    const double step = (frame == 0 ? 0 : (frame == 1 ? 1 : -1)) * stride;
     cairo_t* cr = c.cr();
     if (special) Aura(c, cx, cy + 1, 21 * std::min(s, 1.1), w.moc);
     // tail and cape behind

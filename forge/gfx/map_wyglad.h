@@ -84,6 +84,7 @@ struct Wyglad {
     bool kly = false;        // tusks or fangs
     bool przezRamie = false; // the long thing held is carried over the shoulder, not forward
     bool uszy = false;       // pointed ears at the sides of the head
+    bool bieg = false;       // runs everywhere, with a long stride
     int wariant = 0;         // a small choice inside a build (ears, legs...)
 };
 

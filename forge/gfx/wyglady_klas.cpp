@@ -133,7 +133,8 @@ const TPola<Wyglad>& PolaMapy() {
          {"ogon", &Wyglad::ogon},
          {"kly", &Wyglad::kly},
          {"przez_ramie", &Wyglad::przezRamie},
-         {"uszy", &Wyglad::uszy}},
+         {"uszy", &Wyglad::uszy},
+         {"bieg", &Wyglad::bieg}},
         {{"wariant", &Wyglad::wariant}},
     };
     return p;
