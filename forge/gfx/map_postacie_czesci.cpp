@@ -257,7 +257,20 @@ void Head(Canvas& c, const Wyglad& w, double cx, double cy, double s, bool speci
     case Glowa::DlugieWlosy:
         cap(hair, 0.4);
         break;
-    case Glowa::Helm: {
+    case Glowa::Helm:
+    case Glowa::RogatyHelm: {
+        if (w.glowa == Glowa::RogatyHelm) {
+            // two horns curving out and forward from the sides of the helm
+            for (double sd : {-1.0, 1.0}) {
+                cairo_move_to(cr, cx + sd * r * 0.7, cy - r * 0.55);
+                cairo_curve_to(cr, cx + sd * r * 1.6, cy - r * 0.9, cx + sd * r * 2.0, cy - r * 0.2,
+                               cx + sd * r * 1.75, cy + r * 0.45);
+                cairo_curve_to(cr, cx + sd * r * 1.5, cy - r * 0.1, cx + sd * r * 1.2, cy - r * 0.2,
+                               cx + sd * r * 0.8, cy + r * 0.05);
+                cairo_close_path(cr);
+                Body(c, cx + sd * r * 1.4, cy - r * 0.3, r * 0.8, Hex(0xE0D6BC));
+            }
+        }
         const Rgb metal = special ? Hex(0xE0C060) : Hex(0xA8ACB4);
         c.Circle(cx, cy - 0.5 * s, r + 0.6);
         Body(c, cx, cy - 0.5 * s, r, metal);

@@ -63,6 +63,7 @@ enum class Glowa {
     Grzywa,
     Kly,
     DlugieWlosy, // long hair falling back over the shoulders
+    RogatyHelm,  // a helm with two horns
 };
 
 struct Wyglad {

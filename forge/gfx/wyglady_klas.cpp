@@ -79,13 +79,21 @@ constexpr TSlowo<mapgfx::Ksztalt> kKsztalty[] = {
 };
 
 constexpr TSlowo<mapgfx::Glowa> kGlowy[] = {
-    {"wlosy", mapgfx::Glowa::Wlosy},       {"helm", mapgfx::Glowa::Helm},
-    {"kaptur", mapgfx::Glowa::Kaptur},     {"kapelusz", mapgfx::Glowa::Kapelusz},
-    {"rogi", mapgfx::Glowa::Rogi},         {"korona", mapgfx::Glowa::Korona},
-    {"czapka", mapgfx::Glowa::Czapka},     {"chusta", mapgfx::Glowa::Chusta},
-    {"czaszka", mapgfx::Glowa::Czaszka},   {"lysa", mapgfx::Glowa::Lysa},
-    {"slomkowy", mapgfx::Glowa::Slomkowy}, {"grzywa", mapgfx::Glowa::Grzywa},
-    {"kly", mapgfx::Glowa::Kly},           {"dlugie_wlosy", mapgfx::Glowa::DlugieWlosy},
+    {"wlosy", mapgfx::Glowa::Wlosy},
+    {"helm", mapgfx::Glowa::Helm},
+    {"kaptur", mapgfx::Glowa::Kaptur},
+    {"kapelusz", mapgfx::Glowa::Kapelusz},
+    {"rogi", mapgfx::Glowa::Rogi},
+    {"korona", mapgfx::Glowa::Korona},
+    {"czapka", mapgfx::Glowa::Czapka},
+    {"chusta", mapgfx::Glowa::Chusta},
+    {"czaszka", mapgfx::Glowa::Czaszka},
+    {"lysa", mapgfx::Glowa::Lysa},
+    {"slomkowy", mapgfx::Glowa::Slomkowy},
+    {"grzywa", mapgfx::Glowa::Grzywa},
+    {"kly", mapgfx::Glowa::Kly},
+    {"dlugie_wlosy", mapgfx::Glowa::DlugieWlosy},
+    {"rogaty_helm", mapgfx::Glowa::RogatyHelm},
 };
 
 constexpr TSlowo<gfx::Rig> kRigs[] = {
