@@ -523,8 +523,11 @@ bool TAutogracz::celZadania(TCel& cel) {
     int najlepsza = 1 << 30;
     // Targets are weighed by the length of the way there, sea passages and crypt stairs
     // included: a goal across the sea is far even when it lies near on the map.
+    // The goal already under way counts at half its way: two goals about as far as each other
+    // would otherwise take turns as the hero walks, and neither gets done.
     const auto rozwaz = [&](TRodzajCelu r, int indeks, TMiejsce m, const std::string& opis) {
-        const int d = droga(m);
+        int d = droga(m);
+        if (d > 0 && r == cel_.Rodzaj && indeks == cel_.Indeks) d /= 2;
         if (d >= 0 && d < najlepsza) {
             najlepsza = d;
             cel = {r, indeks, m, opis};
