@@ -65,8 +65,6 @@ class TBudowa {
     // empty).
     void ZgodneNarozniki(const std::vector<std::uint8_t>& gdzie = {});
     void UlozWszystkiePrzejscia();
-    // Gives the inland lakes round, uneven shores once everything stands (see teren_swiata.cpp).
-    void Stawy();
     bool PostawBezpiecznie(int m, int r, int c, std::uint8_t obiekt);
     bool NieZamyka(int m, int r, int c);
     // A walkable cell one cell wide: closed on both sides across it (above and below, or left and
@@ -75,6 +73,34 @@ class TBudowa {
     // A person wandering about this home reaches no such cell: it can never pin the hero.
     bool ZasiegWedrowcaSzeroki(int m, int r, int c);
     std::uint8_t GruntDrogi(int kraina) const;
+
+    // --- inland ponds (stawy_swiata.cpp) ---
+    // Gives the inland lakes round, uneven shores once everything stands.
+    void Stawy();
+    struct TStawy; // what the steps of the ponds share
+    // A cell the ponds may change: free ground away from the map's edge.
+    bool WolneNaStaw(const TStawy& s, int r, int c);
+    bool Glebia(int r, int c); // a lake's deep water
+    // Kings' moves from (r, c) to the nearest cell of map 0 that `maska` marks within `d`, d + 1
+    // when none is that near.
+    static int Kroki(const std::vector<std::uint8_t>& maska, int r, int c, int d);
+    // Plain land whose ground a lake's shore may take: no road and no road's ground.
+    bool LadNaBrzeg(int r, int c);
+    // The lakes as they lie now, each the cells of deep water that touch (by a side or a corner).
+    std::vector<std::vector<TPole>> Jeziora();
+    void GruntyBrzegow(TStawy& s);
+    // The shore ground of the lake nearest to a cell (0 when none is near).
+    std::uint8_t GruntBrzegu(const TStawy& s, int r, int c) const;
+    void ZmienPodStaw(TStawy& s, int r, int c, std::uint8_t g);
+    void RozlejWode(TStawy& s);
+    bool PasZmiesciSie(const TStawy& s, int r, int c);
+    void RogiProstokatow(TStawy& s);
+    bool WKaciePasa(const TStawy& s, int r, int c);
+    bool PrzyStalym(const TStawy& s, int r, int c);
+    // The most common plain land of a shore round a cell, other than `bez`.
+    std::uint8_t NajczestszyLad(int r, int c, std::uint8_t bez);
+    void PolozPasBrzegu(TStawy& s);
+    void PrzejsciaWokolZmian(const TStawy& s);
 
     // --- structures (budowle_swiata.cpp) ---
     void Miasta();
