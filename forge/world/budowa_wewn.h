@@ -3,6 +3,8 @@
 // crypts and portals (budowle_swiata.cpp) and the trigger layer (wyzwalacze_swiata.cpp).
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,29 @@ class TBudowa {
     static bool NaMapie(int r, int c) { return r >= 0 && r < 256 && c >= 0 && c < 256; }
     bool Przechodnie(int m, int r, int c) {
         return NaMapie(r, c) && Grunt(m, r, c) != kGruntNieprzechodni && Obiekt(m, r, c) == 0;
+    }
+    // Whether a cell of map 0 within `d` kings' moves of (r, c) (itself included) is one `pasuje`
+    // takes.
+    template <class F> static bool WPoblizu(int r, int c, int d, F pasuje) {
+        for (int dr = -d; dr <= d; ++dr)
+            for (int dc = -d; dc <= d; ++dc)
+                if (NaMapie(r + dr, c + dc) && pasuje(r + dr, c + dc)) return true;
+        return false;
+    }
+    // The nearest cell of map 0 within `d` kings' moves of (r, c) that `pasuje` takes, the first
+    // in reading order of those equally near; none when there is none.
+    template <class F> static std::optional<TPole> Najblizsze(int r, int c, int d, F pasuje) {
+        std::optional<TPole> w;
+        int najblizej = d + 1;
+        for (int dr = -d; dr <= d; ++dr)
+            for (int dc = -d; dc <= d; ++dc) {
+                const int k = std::max(std::abs(dr), std::abs(dc));
+                if (k < najblizej && NaMapie(r + dr, c + dc) && pasuje(r + dr, c + dc)) {
+                    najblizej = k;
+                    w = TPole{0, r + dr, c + dc};
+                }
+            }
+        return w;
     }
     std::uint8_t& Flaga(std::vector<std::uint8_t>& v, int m, int r, int c) { return v[IndeksPola(m, r, c)]; }
     void Blad(const std::string& tekst) { swiat_->Bledy.push_back(tekst); }

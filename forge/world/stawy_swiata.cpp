@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "forge/world/budowa_wewn.h"
@@ -103,12 +104,9 @@ bool TBudowa::Glebia(int r, int c) {
 }
 
 int TBudowa::Kroki(const std::vector<std::uint8_t>& maska, int r, int c, int d) {
-    int w = d + 1;
-    for (int dr = -d; dr <= d; ++dr)
-        for (int dc = -d; dc <= d; ++dc)
-            if (NaMapie(r + dr, c + dc) && maska[IndeksPola(0, r + dr, c + dc)])
-                w = std::min(w, std::max(std::abs(dr), std::abs(dc)));
-    return w;
+    const std::optional<TPole> p =
+        Najblizsze(r, c, d, [&](int rr, int cc) { return maska[IndeksPola(0, rr, cc)]; });
+    return p ? std::max(std::abs(p->R - r), std::abs(p->C - c)) : d + 1;
 }
 
 bool TBudowa::LadNaBrzeg(int r, int c) {
@@ -156,19 +154,9 @@ void TBudowa::GruntyBrzegow(TStawy& s) {
 }
 
 std::uint8_t TBudowa::GruntBrzegu(const TStawy& s, int r, int c) const {
-    int najblizej = kZasieg + 1;
-    std::uint8_t w = 0;
-    for (int dr = -kZasieg; dr <= kZasieg; ++dr)
-        for (int dc = -kZasieg; dc <= kZasieg; ++dc) {
-            if (!NaMapie(r + dr, c + dc)) continue;
-            const int id = s.Ktore[IndeksPola(0, r + dr, c + dc)];
-            const int d = std::max(std::abs(dr), std::abs(dc));
-            if (id >= 0 && d < najblizej) {
-                najblizej = d;
-                w = s.Brzegi[static_cast<std::size_t>(id)];
-            }
-        }
-    return w;
+    const std::optional<TPole> p =
+        Najblizsze(r, c, kZasieg, [&](int rr, int cc) { return s.Ktore[IndeksPola(0, rr, cc)] >= 0; });
+    return p ? s.Brzegi[static_cast<std::size_t>(s.Ktore[IndeksPola(0, p->R, p->C)])] : 0;
 }
 
 void TBudowa::ZmienPodStaw(TStawy& s, int r, int c, std::uint8_t g) {
@@ -260,12 +248,10 @@ bool TBudowa::PrzyStalym(const TStawy& s, int r, int c) {
     // road beside it (a road is laid over nothing at the water): the fixed cell would otherwise
     // stand as a hard square or edge against the band.
     const bool mokre = Kroki(s.Nowa, r, c, 1) <= 1;
-    for (int dr = -1; dr <= 1; ++dr)
-        for (int dc = -1; dc <= 1; ++dc)
-            if (Grunt(0, r + dr, c + dc) == Grunt(0, r, c) && !WolneNaStaw(s, r + dr, c + dc) &&
-                (Kroki(s.Nowa, r + dr, c + dc, 1) <= 1 || (mokre && droga_[IndeksPola(0, r + dr, c + dc)])))
-                return true;
-    return false;
+    return WPoblizu(r, c, 1, [&](int rr, int cc) {
+        return Grunt(0, rr, cc) == Grunt(0, r, c) && !WolneNaStaw(s, rr, cc) &&
+               (Kroki(s.Nowa, rr, cc, 1) <= 1 || (mokre && droga_[IndeksPola(0, rr, cc)]));
+    });
 }
 
 std::uint8_t TBudowa::NajczestszyLad(int r, int c, std::uint8_t bez) {

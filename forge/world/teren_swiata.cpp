@@ -37,8 +37,8 @@ std::uint8_t Wybierz(double u, std::initializer_list<std::pair<std::uint8_t, int
     return wagi.begin()->first;
 }
 
-constexpr int kDr[4] = {0, 0, -1, 1};
-constexpr int kDc[4] = {-1, 1, 0, 0};
+constexpr int kDr[4] = {-1, 0, 1, 0}; // N, E, S, W
+constexpr int kDc[4] = {0, 1, 0, -1};
 
 } // namespace
 
@@ -131,13 +131,10 @@ void TBudowa::Lad() {
         for (int c = kMargines; c <= 255 - kMargines; ++c) {
             const std::uint8_t w = wlasciciel[IndeksPola(0, r, c)];
             if (w == 0) continue;
-            bool blisko = false;
-            for (int dr = -kOdstepWysp; dr <= kOdstepWysp && !blisko; ++dr)
-                for (int dc = -kOdstepWysp; dc <= kOdstepWysp && !blisko; ++dc)
-                    if (NaMapie(r + dr, c + dc)) {
-                        const std::uint8_t o = wlasciciel[IndeksPola(0, r + dr, c + dc)];
-                        blisko = o != 0 && o != w;
-                    }
+            const bool blisko = WPoblizu(r, c, kOdstepWysp, [&](int rr, int cc) {
+                const std::uint8_t o = wlasciciel[IndeksPola(0, rr, cc)];
+                return o != 0 && o != w;
+            });
             if (blisko) po[IndeksPola(0, r, c)] = 0;
         }
     }
@@ -204,11 +201,8 @@ void TBudowa::Lad() {
             for (int c = 0; c < 256; ++c) {
                 const std::size_t ix = IndeksPola(0, r, c);
                 if (obszar[ix] != i + 1 || odlegloscMorza_[ix] < 7) continue;
-                bool przy = false;
-                for (int dr = -3; dr <= 3 && !przy; ++dr)
-                    for (int dc = -3; dc <= 3 && !przy; ++dc)
-                        przy = NaMapie(r + dr, c + dc) && wymuszone[IndeksPola(0, r + dr, c + dc)];
-                if (przy) continue;
+                if (WPoblizu(r, c, 3, [&](int rr, int cc) { return wymuszone[IndeksPola(0, rr, cc)]; }))
+                    continue;
                 if (szum.Fractal(r / 7.0, c / 7.0) > prog) {
                     Grunt(0, r, c) = kGruntWoda;
                     jezioro_[ix] = 1;
@@ -230,17 +224,10 @@ void TBudowa::GruntyKrain() {
     // Shore grounds lie two cells deep: the cells at the water blend into its shallows, the ones
     // behind them take the soft edge of the land further in.
     const auto przyJeziorze = [&](int r, int c) {
-        for (int dr = -2; dr <= 2; ++dr)
-            for (int dc = -2; dc <= 2; ++dc)
-                if (NaMapie(r + dr, c + dc) && jezioro_[IndeksPola(0, r + dr, c + dc)]) return true;
-        return false;
+        return WPoblizu(r, c, 2, [&](int rr, int cc) { return jezioro_[IndeksPola(0, rr, cc)]; });
     };
     const auto przyMorzu = [&](int r, int c) {
-        for (int dr = -2; dr <= 2; ++dr)
-            for (int dc = -2; dc <= 2; ++dc)
-                if (NaMapie(r + dr, c + dc) && odlegloscMorza_[IndeksPola(0, r + dr, c + dc)] == 0)
-                    return true;
-        return false;
+        return WPoblizu(r, c, 2, [&](int rr, int cc) { return odlegloscMorza_[IndeksPola(0, rr, cc)] == 0; });
     };
     for (int r = 0; r < 256; ++r) {
         for (int c = 0; c < 256; ++c) {
@@ -298,12 +285,6 @@ void TBudowa::GruntyKrain() {
     // Shallows along sandy shores: every sea cell that touches sand, even by a corner, so that
     // the deep water never meets the sand and the coast runs sand, shallows, deep water; here and
     // there the shallows reach one cell further out.
-    const auto obok = [&](int r, int c, auto pasuje) {
-        for (int dr = -1; dr <= 1; ++dr)
-            for (int dc = -1; dc <= 1; ++dc)
-                if ((dr != 0 || dc != 0) && pasuje(r + dr, c + dc)) return true;
-        return false;
-    };
     const auto morze = [&](int r, int c) {
         return Grunt(0, r, c) == kGruntWoda && !jezioro_[IndeksPola(0, r, c)];
     };
@@ -326,9 +307,10 @@ void TBudowa::GruntyKrain() {
                 if (!morze(r, c)) continue;
                 const bool brzeg =
                     pas == 0
-                        ? obok(r, c, [&](int rr, int cc) { return Grunt(0, rr, cc) == kGruntPiasek; })
-                        : plycizna.At(r / 3.0, c / 3.0) > 0.15 &&
-                              obok(r, c, [&](int rr, int cc) { return Grunt(0, rr, cc) == kGruntPlycizna; });
+                        ? WPoblizu(r, c, 1, [&](int rr, int cc) { return Grunt(0, rr, cc) == kGruntPiasek; })
+                        : plycizna.At(r / 3.0, c / 3.0) > 0.15 && WPoblizu(r, c, 1, [&](int rr, int cc) {
+                              return Grunt(0, rr, cc) == kGruntPlycizna;
+                          });
                 if (!brzeg) continue;
                 const std::uint8_t wyspa = wyspaPlycizny(r, c);
                 if (wyspa != 0) plytkie.push_back({{r, c}, wyspa});
@@ -481,10 +463,7 @@ bool TBudowa::Waskie(int m, int r, int c) {
 
 bool TBudowa::ZasiegWedrowcaSzeroki(int m, int r, int c) {
     // A wanderer walks up to a cell and a half from its home in each direction.
-    for (int dr = -kZasiegWedrowca; dr <= kZasiegWedrowca; ++dr)
-        for (int dc = -kZasiegWedrowca; dc <= kZasiegWedrowca; ++dc)
-            if (NaMapie(r + dr, c + dc) && Waskie(m, r + dr, c + dc)) return false;
-    return true;
+    return !WPoblizu(r, c, kZasiegWedrowca, [&](int rr, int cc) { return Waskie(m, rr, cc); });
 }
 
 bool TBudowa::NieZamyka(int m, int r, int c) {
@@ -688,8 +667,6 @@ void TBudowa::ZgodneNarozniki(const std::vector<std::uint8_t>& gdzie) {
     // - land that touches shallows blending into sand becomes sand, so that the beach runs on
     //   round the steps of the coast instead of a corner of grass meeting the water.
     const std::vector<std::uint8_t> nie = PrzyPrzybyciach();
-    static constexpr int kR4[4] = {-1, 0, 1, 0};
-    static constexpr int kC4[4] = {0, 1, 0, -1};
     for (int pas = 0; pas < 2; ++pas) {
         przejscia::UlozPrzejscia(*mapa_, 0, 0, 0, 255, 255);
         std::vector<std::pair<std::size_t, std::uint8_t>> zmiany;
@@ -699,18 +676,16 @@ void TBudowa::ZgodneNarozniki(const std::vector<std::uint8_t>& gdzie) {
                 const std::uint8_t g = Grunt(0, r, c);
                 const int p = przejscia::Pierwszenstwo(g);
                 if (p == 0 || nie[ix] || droga_[ix] || (!gdzie.empty() && !gdzie[ix])) continue;
-                bool przyPlyciznie = false;
-                for (int dr = -1; dr <= 1; ++dr)
-                    for (int dc = -1; dc <= 1; ++dc)
-                        przyPlyciznie = przyPlyciznie || (Grunt(0, r + dr, c + dc) == kGruntPlycizna &&
-                                                          (NadGrunt(0, r + dr, c + dc) & 15) == kGruntPiasek);
+                const bool przyPlyciznie = WPoblizu(r, c, 1, [&](int rr, int cc) {
+                    return Grunt(0, rr, cc) == kGruntPlycizna && (NadGrunt(0, rr, cc) & 15) == kGruntPiasek;
+                });
                 if (przyPlyciznie && g != kGruntPiasek) {
                     zmiany.push_back({ix, kGruntPiasek});
                     continue;
                 }
                 const int z = NadGrunt(0, r, c) & 15;
                 for (int k = 0; k < 4; ++k) {
-                    const std::uint8_t y = Grunt(0, r + kR4[k], c + kC4[k]);
+                    const std::uint8_t y = Grunt(0, r + kDr[k], c + kDc[k]);
                     if (y == g || przejscia::Pierwszenstwo(y) <= p || z == y) continue;
                     zmiany.push_back({ix, y});
                     break;
