@@ -1,6 +1,7 @@
 #pragma once
-// The generator's working state, shared by its parts: the terrain (teren_swiata.cpp), the towns,
-// crypts and portals (budowle_swiata.cpp) and the trigger layer (wyzwalacze_swiata.cpp).
+// The generator's working state, shared by its parts: the terrain (teren_swiata.cpp), the inland
+// ponds' shores (stawy_swiata.cpp), the towns, crypts and portals (budowle_swiata.cpp) and the
+// trigger layer (wyzwalacze_swiata.cpp).
 #include <array>
 #include <cstdint>
 #include <cstdlib>

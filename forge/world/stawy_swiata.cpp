@@ -80,15 +80,15 @@ struct TBudowa::TStawy {
 
 void TBudowa::Stawy() {
     TStawy s(t_.Ziarno + 1201u, PrzyPrzybyciach());
-    GruntyBrzegow(s);
+    GruntyBrzegow(s); // the lakes as they lie, each with the ground of its shore
     if (s.Brzegi.empty()) return;
-    RozlejWode(s);
-    RogiProstokatow(s);
+    RozlejWode(s);      // the water grows into a blot of itself
+    RogiProstokatow(s); // a lake that could not grow gives up a corner
     for (int r = 0; r < 256; ++r)
         for (int c = 0; c < 256; ++c)
             s.Nowa[IndeksPola(0, r, c)] = Glebia(r, c);
-    PolozPasBrzegu(s);
-    PrzejsciaWokolZmian(s);
+    PolozPasBrzegu(s);      // the shore band follows the new water
+    PrzejsciaWokolZmian(s); // and the borders round it are laid again
 }
 
 bool TBudowa::WolneNaStaw(const TStawy& s, int r, int c) {
