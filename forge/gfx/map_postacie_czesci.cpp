@@ -355,12 +355,12 @@ void Head(Canvas& c, const Wyglad& w, double cx, double cy, double s, bool speci
         // in gold, a white feather sweeping back from the crown
         const Rgb felt = Hex(0x1E1A1C);
         auto brim = [&] {
-            cairo_move_to(cr, cx, cy + r * 0.75);
-            cairo_curve_to(cr, cx - r * 0.9, cy + r * 0.35, cx - r * 1.7, cy - r * 0.1, cx - r * 2.0,
-                           cy - r * 1.05);
-            cairo_curve_to(cr, cx - r * 0.9, cy - r * 1.5, cx + r * 0.9, cy - r * 1.5, cx + r * 2.0,
-                           cy - r * 1.05);
-            cairo_curve_to(cr, cx + r * 1.7, cy - r * 0.1, cx + r * 0.9, cy + r * 0.35, cx, cy + r * 0.75);
+            cairo_move_to(cr, cx, cy + r * 0.7);
+            cairo_curve_to(cr, cx - r * 0.8, cy + r * 0.3, cx - r * 1.5, cy - r * 0.1, cx - r * 1.8,
+                           cy - r * 1.0);
+            cairo_curve_to(cr, cx - r * 0.8, cy - r * 1.4, cx + r * 0.8, cy - r * 1.4, cx + r * 1.8,
+                           cy - r * 1.0);
+            cairo_curve_to(cr, cx + r * 1.5, cy - r * 0.1, cx + r * 0.8, cy + r * 0.3, cx, cy + r * 0.7);
             cairo_close_path(cr);
         };
         brim();
