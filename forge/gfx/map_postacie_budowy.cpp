@@ -135,6 +135,11 @@ void DrawHuman(Canvas& c, const Wyglad& w, int frame, bool special) {
         c.Circle(sx - 0.6, sy - 0.8, 1.3 * s);
         c.Source(Hex(0xE8E8F0));
         cairo_fill(cr);
+        if (w.znak == Znak::Weteran) {
+            // the pale scores of old blows across the face of the shield
+            c.Line(sx - 3.6 * s, sy - 3 * s, sx + 1.5 * s, sy + 4.5 * s, 0.8 * s, Hex(0xE8D8B8), 0.9);
+            c.Line(sx + 3.4 * s, sy - 3.8 * s, sx + 0.5 * s, sy - 0.5 * s, 0.8 * s, Hex(0xE8D8B8), 0.9);
+        }
     }
     if (w.glowa == Glowa::Grzywa) {
         c.Circle(cx, cy + 2, 8 * s);

@@ -350,6 +350,36 @@ void Head(Canvas& c, const Wyglad& w, double cx, double cy, double s, bool speci
             c.FillLit(cx + sd * r, cy - r, r, special ? Hex(0x1A1A1A) : Hex(0xD8D0B8));
         }
         break;
+    case Glowa::Trojrog: {
+        // a wide hat with three corners, one forward over the face and two back, its brim edged
+        // in gold, a white feather sweeping back from the crown
+        const Rgb felt = Hex(0x1E1A1C);
+        auto brim = [&] {
+            cairo_move_to(cr, cx, cy + r * 0.7);
+            cairo_curve_to(cr, cx - r * 0.8, cy + r * 0.3, cx - r * 1.5, cy - r * 0.1, cx - r * 1.8,
+                           cy - r * 1.0);
+            cairo_curve_to(cr, cx - r * 0.8, cy - r * 1.4, cx + r * 0.8, cy - r * 1.4, cx + r * 1.8,
+                           cy - r * 1.0);
+            cairo_curve_to(cr, cx + r * 1.5, cy - r * 0.1, cx + r * 0.8, cy + r * 0.3, cx, cy + r * 0.7);
+            cairo_close_path(cr);
+        };
+        brim();
+        Body(c, cx, cy - r * 0.3, r * 1.3, felt);
+        brim();
+        c.Source(special ? Hex(0xF0D050) : w.dodatek);
+        cairo_set_line_width(cr, 1.1 * s);
+        cairo_stroke(cr);
+        c.Circle(cx, cy - r * 0.35, r * 0.7);
+        c.FillLit(cx, cy - r * 0.35, r * 0.7, Lighter(felt, 0.15));
+        cairo_move_to(cr, cx + r * 0.2, cy - r * 0.4);
+        cairo_curve_to(cr, cx + r * 1.2, cy - r * 0.7, cx + r * 1.5, cy - r * 1.5, cx + r * 1.1,
+                       cy - r * 2.3);
+        cairo_curve_to(cr, cx + r * 0.8, cy - r * 1.4, cx + r * 0.5, cy - r * 1.0, cx + r * 0.2,
+                       cy - r * 0.4);
+        cairo_close_path(cr);
+        Body(c, cx + r * 0.8, cy - r, r * 0.8, Hex(0xF0ECE4));
+        break;
+    }
     case Glowa::Czaszka:
         c.Circle(cx, cy, r);
         Body(c, cx, cy, r, Hex(0xE8E4D0));
@@ -422,6 +452,72 @@ void MarkOnBody(Canvas& c, const Wyglad& w, double cx, double cy, double s) {
     case Znak::Brak:
     case Znak::Pioropusz:
     case Znak::DlugaBroda:
+        break;
+    case Znak::Dowodca:
+        // gold plates laid over the shoulders, fringed at their outer edge
+        for (double sd : {-1.0, 1.0}) {
+            const double px = cx + sd * 7 * s, py = cy - 0.5 * s;
+            c.Ellipse(px, py, 4.4 * s, 4.7 * s);
+            Body(c, px, py, 4.7 * s, Hex(0xE0B840));
+            for (double k : {-1.0, 0.0, 1.0})
+                c.Line(px + sd * 2.6 * s, py + k * 2.2 * s, px + sd * 4.6 * s, py + k * 2.6 * s, 0.8 * s,
+                       Hex(0xF4DC78), 0.9);
+        }
+        break;
+    case Znak::Surdut: {
+        // the long coat's gold edging round the shoulders and down the front, with its buttons
+        const Rgb gold = w.dodatek;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, 8.6 * s, kPi * 0.08, kPi * 0.92);
+        c.Source(gold, 0.95);
+        cairo_set_line_width(cr, 1.3 * s);
+        cairo_stroke(cr);
+        for (double sd : {-1.0, 1.0}) {
+            c.Line(cx + sd * 2.2 * s, cy + 2 * s, cx + sd * 3.2 * s, cy + 6 * s, 1.1 * s, gold);
+            for (double k : {0.0, 1.0}) {
+                const double bx = cx + sd * 4.4 * s, by = cy + (3 + k * 2.2) * s;
+                c.Circle(bx, by, 0.8 * s);
+                c.FillLit(bx, by, 0.8 * s, Lighter(gold, 0.2));
+            }
+        }
+        break;
+    }
+    case Znak::Kolczan: {
+        // a leather quiver across the back from the left shoulder, the arrows' feathers out at the top
+        cairo_save(cr);
+        cairo_translate(cr, cx + 3.5 * s, cy - 5 * s);
+        cairo_rotate(cr, -0.75);
+        const Rgb leather = Hex(0x7A4A26);
+        for (double k : {-1.0, 0.0, 1.0}) {
+            cairo_move_to(cr, 6.5 * s, k * 1.2 * s);
+            cairo_line_to(cr, 10.5 * s, k * 1.8 * s - 0.8 * s);
+            cairo_line_to(cr, 10.5 * s, k * 1.8 * s + 0.8 * s);
+            cairo_close_path(cr);
+            c.Source(k == 0.0 ? Hex(0xC83020) : Hex(0xF0ECE0));
+            cairo_fill(cr);
+        }
+        c.RoundedRect(-6.5 * s, -2 * s, 13 * s, 4 * s, 1.6 * s);
+        Body(c, 0, 0, 6 * s, leather);
+        c.Line(4 * s, -2 * s, 4 * s, 2 * s, 0.8 * s, Lighter(leather, 0.3), 0.8);
+        cairo_restore(cr);
+        break;
+    }
+    case Znak::Szaman: {
+        // a string of bones and fangs hangs round the neck over the chest
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy + 1.8 * s, 7.4 * s, kPi * 0.05, kPi * 0.95);
+        c.Source(Hex(0x3A2A1A));
+        cairo_set_line_width(cr, 1.0 * s);
+        cairo_stroke(cr);
+        for (int k = 0; k < 7; ++k) {
+            const double a = kPi * (0.12 + k * 0.76 / 6);
+            const double bx = cx + std::cos(a) * 7.4 * s, by = cy + 1.8 * s + std::sin(a) * 7.4 * s;
+            c.Ellipse(bx, by, (k % 2 ? 1.0 : 1.3) * s, (k % 2 ? 1.6 : 1.0) * s);
+            Body(c, bx, by, 1.4 * s, Hex(0xEEE8D4));
+        }
+        break;
+    }
+    case Znak::Weteran:
         break;
     case Znak::Runy: {
         // three runes hang glowing in the air round the figure: behind and at either side
@@ -500,6 +596,38 @@ void MarkOnHead(Canvas& c, const Wyglad& w, double cx, double cy, double s, int 
         for (double sd : {-1.0, 0.0, 1.0})
             c.Line(cx + sd * r * 0.3, cy + r * 0.9, cx + sd * r * 0.2, cy + r * 2.0, 0.6 * s,
                    Darker(beard, 0.25), 0.7);
+        break;
+    }
+    case Znak::Dowodca: {
+        // a stiff crest along the top of the helm, from the brow back over the neck
+        const Rgb crest = Hex(0xB82424);
+        c.Ellipse(cx, cy - r * 0.55, 1.7 * s, r * 1.05);
+        Body(c, cx, cy - r * 0.55, r, crest);
+        c.Line(cx, cy + r * 0.3, cx, cy - r * 1.45, 0.6 * s, Lighter(crest, 0.35), 0.7);
+        break;
+    }
+    case Znak::Szaman: {
+        // a crown of feathers standing up behind the head, power colour and white by turns
+        for (int k = 0; k < 5; ++k) {
+            const double a = kPi * (1.15 + k * 0.175) + sway * 0.03;
+            const double ux = std::cos(a), uy = std::sin(a);
+            const double bx = cx + ux * r * 0.75, by = cy + uy * r * 0.75;
+            const double tx = cx + ux * r * 2.3, ty = cy + uy * r * 2.3;
+            cairo_new_path(cr);
+            cairo_move_to(cr, bx - uy * 1.5 * s, by + ux * 1.5 * s);
+            cairo_line_to(cr, tx, ty);
+            cairo_line_to(cr, bx + uy * 1.5 * s, by - ux * 1.5 * s);
+            cairo_close_path(cr);
+            Body(c, (bx + tx) / 2, (by + ty) / 2, r * 0.6, k % 2 ? Hex(0xF0ECE4) : w.moc);
+        }
+        break;
+    }
+    case Znak::Weteran: {
+        // a white topknot tied on the crown of the bald head, its tail swinging behind
+        const Rgb hair = w.dodatek;
+        c.Line(cx, cy - r * 0.45, cx + sway * 0.8, cy - r * 1.6, 1.8 * s, Darker(hair, 0.2));
+        c.Circle(cx, cy - r * 0.4, 2.1 * s);
+        Body(c, cx, cy - r * 0.4, 2.1 * s, hair);
         break;
     }
     default:

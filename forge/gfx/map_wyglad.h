@@ -47,6 +47,11 @@ enum class Znak {
     Lancuch,    // a chain of office over the shoulders
     DlugaBroda, // a long white beard down the chest
     Runy,       // runes glowing in the power colour round the figure
+    Dowodca,    // a commander's crest along the helm and gold plates on the shoulders
+    Surdut,     // a long coat with gold edging and buttons down the front
+    Kolczan,    // a quiver of arrows slung across the back
+    Szaman,     // a crown of feathers behind the head and a necklace of bones
+    Weteran,    // a white topknot on a bald head and a shield scored by old blows
 };
 enum class Glowa {
     Wlosy,
@@ -64,6 +69,7 @@ enum class Glowa {
     Kly,
     DlugieWlosy, // long hair falling back over the shoulders
     RogatyHelm,  // a helm with two horns
+    Trojrog,     // a wide three-cornered hat with gold edging and a white feather
 };
 
 struct Wyglad {

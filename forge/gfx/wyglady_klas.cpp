@@ -67,6 +67,11 @@ constexpr TSlowo<mapgfx::Znak> kZnaki[] = {
     {"lancuch", mapgfx::Znak::Lancuch},
     {"dluga_broda", mapgfx::Znak::DlugaBroda},
     {"runy", mapgfx::Znak::Runy},
+    {"dowodca", mapgfx::Znak::Dowodca},
+    {"surdut", mapgfx::Znak::Surdut},
+    {"kolczan", mapgfx::Znak::Kolczan},
+    {"szaman", mapgfx::Znak::Szaman},
+    {"weteran", mapgfx::Znak::Weteran},
 };
 
 constexpr TSlowo<mapgfx::Ksztalt> kKsztalty[] = {
@@ -94,6 +99,7 @@ constexpr TSlowo<mapgfx::Glowa> kGlowy[] = {
     {"kly", mapgfx::Glowa::Kly},
     {"dlugie_wlosy", mapgfx::Glowa::DlugieWlosy},
     {"rogaty_helm", mapgfx::Glowa::RogatyHelm},
+    {"trojrog", mapgfx::Glowa::Trojrog},
 };
 
 constexpr TSlowo<gfx::Rig> kRigs[] = {

@@ -260,6 +260,28 @@ TEST(MapPicturesWorld, TheLookDecidesTheFigure) {
     EXPECT_NE(spider, CharacterFrame(wyglady::WygladKlasy(Looks(), 8).mapa, 0, true).pixels);
 }
 
+// Every mark of a trade and every head shows on a plain person: none is read from the looks and
+// then forgotten by the drawing.
+TEST(MapPicturesWorld, EveryMarkAndHeadShowsOnTheFigure) {
+    Wyglad plain;
+    plain.bron = Bron::Miecz;
+    plain.tarcza = Tarcza::Okragla; // the veteran's scars are on his shield
+    const auto without = CharacterFrame(plain, 0, false).pixels;
+    for (Znak znak : {Znak::Fartuch, Znak::Pioropusz, Znak::Lancuch, Znak::DlugaBroda, Znak::Runy,
+                      Znak::Dowodca, Znak::Surdut, Znak::Kolczan, Znak::Szaman, Znak::Weteran}) {
+        Wyglad w = plain;
+        w.znak = znak;
+        EXPECT_NE(CharacterFrame(w, 0, false).pixels, without) << "mark " << static_cast<int>(znak);
+    }
+    for (Glowa glowa : {Glowa::Helm, Glowa::Kaptur, Glowa::Kapelusz, Glowa::Rogi, Glowa::Korona,
+                        Glowa::Czapka, Glowa::Chusta, Glowa::Czaszka, Glowa::Lysa, Glowa::Slomkowy,
+                        Glowa::DlugieWlosy, Glowa::RogatyHelm, Glowa::Trojrog}) {
+        Wyglad w = plain;
+        w.glowa = glowa;
+        EXPECT_NE(CharacterFrame(w, 0, false).pixels, without) << "head " << static_cast<int>(glowa);
+    }
+}
+
 TEST(MapPicturesForge, WritesTheListWithoutAWorldFile) {
     const FolderTymczasowy folder{"map-pictures"};
     const std::filesystem::path& dir = folder.Sciezka();
