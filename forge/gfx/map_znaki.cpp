@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "forge/gfx/map_obiekty.h"
+#include "forge/gfx/map_obiekty_czesci.h"
 #include "forge/gfx/map_pictures.h"
 #include "forge/kit/canvas.h"
 #include "forge/kit/noise.h"
@@ -17,18 +18,9 @@ using namespace kit;
 namespace {
 
 using namespace obiekty;
+using czesci::Glow;
 constexpr double kPi = std::numbers::pi;
 constexpr double kM = kTile / 2.0;
-
-void Glow(Canvas& c, double x, double y, double r, Rgb colour, double alpha) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(p, 0, colour.r, colour.g, colour.b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, colour.r, colour.g, colour.b, 0);
-    cairo_set_source(c.cr(), p);
-    c.Circle(x, y, r);
-    cairo_fill(c.cr());
-    cairo_pattern_destroy(p);
-}
 
 void Rim(Canvas& c, double width = 0.9, double alpha = 0.6) {
     c.Source({0.06, 0.04, 0.03}, alpha);

@@ -53,17 +53,14 @@ HBuild BuildOf(const FighterLook& L) {
     return b;
 }
 
+// Fur, stone and scales are the body itself: nothing is worn over them.
+bool BareBody(const FighterLook& L) {
+    return L.covering == Covering::Fur || L.covering == Covering::Stone || L.covering == Covering::Scales;
+}
+
 Rgb TorsoColour(const FighterLook& L) {
-    switch (L.covering) {
-    case Covering::Plate:
-        return L.armour;
-    case Covering::Fur:
-    case Covering::Stone:
-    case Covering::Scales:
-        return L.skin;
-    default:
-        return L.cloth;
-    }
+    if (L.covering == Covering::Plate) return L.armour;
+    return BareBody(L) ? L.skin : L.cloth;
 }
 
 Rgb UpperLimbColour(const FighterLook& L) {
@@ -83,17 +80,10 @@ Rgb LowerArmColour(const FighterLook& L) {
     return L.covering == Covering::Plate ? L.armour : L.skin;
 }
 
+// Legs wear what the torso wears, cloth a shade darker.
 Rgb LegColour(const FighterLook& L) {
-    switch (L.covering) {
-    case Covering::Plate:
-        return L.armour;
-    case Covering::Fur:
-    case Covering::Stone:
-    case Covering::Scales:
-        return L.skin;
-    default:
-        return Darker(L.cloth, 0.3);
-    }
+    const bool odziane = L.covering != Covering::Plate && !BareBody(L);
+    return odziane ? Darker(L.cloth, 0.3) : TorsoColour(L);
 }
 
 void DrawHead(cairo_t* cr, const FighterLook& L, double r, double jaw) {
@@ -367,8 +357,7 @@ HumanoidFrame PoseHumanoid(const FighterLook& L, int frame) {
     const bool casting = frame == 5;
     const Rgb upper = UpperLimbColour(L), lower = LowerArmColour(L), legs = LegColour(L);
     const Rgb boots = L.covering == Covering::Plate ? Darker(L.armour, 0.1) : Hex(0x3A2A1E);
-    const bool bareFeet = L.covering == Covering::Fur || L.covering == Covering::Stone ||
-                          L.covering == Covering::Scales || L.covering == Covering::Rags;
+    const bool bareFeet = BareBody(L) || L.covering == Covering::Rags;
 
     const bool shieldFront = P.shB > 50;
     return {L,     P,      B,       frame, lean,  tdir, n,     footH,    hip,        neck,  shoulderBase,
@@ -578,8 +567,7 @@ void HumanoidTorso(cairo_t* cr, const HumanoidFrame& H) {
             }
         }
         // Belt.
-        if (!L.ghost && L.covering != Covering::Fur && L.covering != Covering::Stone &&
-            L.covering != Covering::Scales) {
+        if (!L.ghost && !BareBody(L)) {
             MoveTo(cr, hip - n * (hw * 1.02) + tdir * 6);
             LineTo(cr, hip + n * (hw * 1.15) + tdir * 6);
             SetRgb(cr, L.covering == Covering::Robe ? L.trim : Hex(0x2E2014));
