@@ -49,6 +49,12 @@ void Scenariusz::Klik(int x, int y, MouseButton przycisk) {
     Wcisnij(x, y, przycisk);
 }
 
+void Scenariusz::NajedzIKliknij(int x, int y) {
+    Mysz(x, y);
+    Klatki(1);
+    Klik(x, y);
+}
+
 void Scenariusz::Wcisnij(int x, int y, MouseButton przycisk) {
     InputEvent e;
     e.x = x;

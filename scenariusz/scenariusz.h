@@ -33,6 +33,9 @@ class Scenariusz {
     void Mysz(int x, int y);
     // A move to the point, then the button pressed and released there.
     void Klik(int x, int y, MouseButton przycisk = MouseButton::Left);
+    // The mouse over the point for a frame first, as a player's hand comes to a button, then the
+    // click there (a button that lights up under the mouse is pressed lit).
+    void NajedzIKliknij(int x, int y);
     // The button pressed and released where the mouse already is (what the last frame found under
     // it counts: a move would reset the combat button under the mouse).
     void Wcisnij(int x, int y, MouseButton przycisk = MouseButton::Left);

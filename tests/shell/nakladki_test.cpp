@@ -64,9 +64,7 @@ class Nakladki : public ::testing::Test {
         Tryb = kTrybSwiat;
     }
     void Kliknij(int x, int y) {
-        s.Mysz(x, y);
-        s.Klatki(1);
-        s.Klik(x, y);
+        s.NajedzIKliknij(x, y);
         s.Klatki(1);
     }
 };

@@ -209,9 +209,7 @@ TEST_F(PaneleInformacji, TheMapButtonOpensTheWorldMapWithTheHeroPulsingOnIt) {
     ASSERT_TRUE(s.NowyBohaterNaMapie("ALA"));
     ASSERT_EQ(Ekran, kEkranMapa);
 
-    s.Mysz(610, 440); // hovered first, as a player does
-    s.Klatki(1);
-    s.Klik(610, 440); // MAPA on the bottom bar
+    s.NajedzIKliknij(610, 440); // MAPA on the bottom bar
     s.Klatki(1);
     ASSERT_EQ(Ekran, kEkranMapaSwiata);
     s.Mysz(620, 300);
@@ -233,9 +231,7 @@ TEST_F(PaneleInformacji, TheMapButtonOpensTheWorldMapWithTheHeroPulsingOnIt) {
     EXPECT_TRUE(ZgodnyZWzorcem(s.okno.LastFrame(), "panel-mapa"));
 
     // The same button closes it.
-    s.Mysz(610, 440);
-    s.Klatki(1);
-    s.Klik(610, 440);
+    s.NajedzIKliknij(610, 440);
     s.Klatki(1);
     EXPECT_EQ(Ekran, kEkranMapa);
 }
@@ -256,9 +252,7 @@ TEST_F(PaneleInformacji, TheKnowledgeButtonOpensTheGridAndAHoveredClassIsDescrib
         Wiedza[static_cast<std::size_t>(klasa)] = static_cast<std::uint16_t>(stan.second);
     }
 
-    s.Mysz(100, 440); // hovered first, as a player does
-    s.Klatki(1);
-    s.Klik(100, 440); // WIEDZA on the bottom bar
+    s.NajedzIKliknij(100, 440); // WIEDZA on the bottom bar
     s.Klatki(1);
     ASSERT_EQ(Ekran, kEkranWiedza);
     // Class 5 sits in row 0, column 4: its figure at (445, 50).

@@ -26,9 +26,7 @@ TEST_P(PaneleBohatera, MatchesItsReferencePicture) {
     ASSERT_TRUE(s.utworzone);
     ASSERT_TRUE(s.NowyBohaterNaMapie("ALA"));
     ASSERT_EQ(Ekran, kEkranMapa);
-    s.Mysz(p.przyciskX, 440);
-    s.Klatki(1);
-    s.Klik(p.przyciskX, 440);
+    s.NajedzIKliknij(p.przyciskX, 440);
     s.Klatki(1);
     ASSERT_EQ(Ekran, p.ekran);
     s.Mysz(320, 240);

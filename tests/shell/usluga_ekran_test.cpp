@@ -217,9 +217,7 @@ TEST(UslugaWGrze, TheHeroWalksInBuysAndLeaves) {
     doWejscia();
     ASSERT_EQ(Ekran, kEkranUsluga);
     s.Klatki(6);
-    s.Mysz(350, 80);
-    s.Klatki(1);
-    s.Klik(350, 80);
+    s.NajedzIKliknij(350, 80);
     s.Klatki(1);
     EXPECT_EQ(Ekran, kEkranMapa);
     EXPECT_EQ(h.MacierzX, FolderMiasta::kWejscieX);

@@ -172,15 +172,11 @@ TEST_P(ZadaniaWzorzec, ThePanelWithAChosenQuest) {
     Zadania[14].ZCelI[1] = 1;
 
     // The quest button of the bottom bar opens the panel.
-    s.Mysz(60, 440);
-    s.Klatki(1);
-    s.Klik(60, 440);
+    s.NajedzIKliknij(60, 440);
     s.Klatki(1);
     ASSERT_EQ(Ekran, kEkranZadania);
     const int wiersz = 103 + 16 * (w.zadanie - 1) + 5;
-    s.Mysz(138, wiersz);
-    s.Klatki(1);
-    s.Klik(138, wiersz);
+    s.NajedzIKliknij(138, wiersz);
     s.Klatki(40);
     ASSERT_EQ(WybraneZadanie, w.zadanie);
     EXPECT_TRUE(ZgodnyZWzorcem(s.okno.LastFrame(), w.wzorzec));
