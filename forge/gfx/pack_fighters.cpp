@@ -663,16 +663,10 @@ void DrawHumanoid(cairo_t* cr, const FighterLook& L, int frame) {
 
 using namespace parts;
 
-void DrawFighter(cairo_t* cr, const FighterLook& look, int frame, bool effects) {
-    frame = std::clamp(frame, 0, kFighterFrames - 1);
-    g_effects = effects;
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, kFighterTile, kFighterTile);
-    cairo_clip(cr);
-    cairo_translate(cr, kFighterTile / 2.0 + look.offsetX, kFighterGround);
-    cairo_scale(cr, look.scale, look.scale);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+namespace {
+
+// The figure of its rig, at the current origin of `cr`.
+void DrawRig(cairo_t* cr, const FighterLook& look, int frame) {
     switch (look.rig) {
     case Rig::Humanoid:
         DrawHumanoid(cr, look, frame);
@@ -687,6 +681,21 @@ void DrawFighter(cairo_t* cr, const FighterLook& look, int frame, bool effects) 
         DrawSerpent(cr, look, frame);
         break;
     }
+}
+
+} // namespace
+
+void DrawFighter(cairo_t* cr, const FighterLook& look, int frame, bool effects) {
+    frame = std::clamp(frame, 0, kFighterFrames - 1);
+    g_effects = effects;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, kFighterTile, kFighterTile);
+    cairo_clip(cr);
+    cairo_translate(cr, kFighterTile / 2.0 + look.offsetX, kFighterGround);
+    cairo_scale(cr, look.scale, look.scale);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    DrawRig(cr, look, frame);
     cairo_restore(cr);
     g_effects = true;
 }
@@ -700,20 +709,7 @@ FighterLook FitFighter(FighterLook look) {
         // Measured on an unclipped canvas: the figure's own origin, ground at 0.
         g_effects = false;
         cairo_scale(cr, look.scale, look.scale);
-        switch (look.rig) {
-        case Rig::Humanoid:
-            DrawHumanoid(cr, look, f);
-            break;
-        case Rig::Beast:
-            DrawBeast(cr, look, f);
-            break;
-        case Rig::Crawler:
-            DrawCrawler(cr, look, f);
-            break;
-        case Rig::Serpent:
-            DrawSerpent(cr, look, f);
-            break;
-        }
+        DrawRig(cr, look, f);
         g_effects = true;
         cairo_destroy(cr);
         double x, y, w, h;
